@@ -1,0 +1,18 @@
+# Writes a C++ source that holds the given text files as string literals.
+# Called as: cmake -DROOT=<dir> -DOUTPUT=<file.cpp> -DFILES="<rel1;rel2;...>" -P EmbedFiles.cmake
+set(content "// Generated from the files of database/; do not edit.\n")
+string(APPEND content "#include \"halvoran_database/embedded_files.hpp\"\n\n")
+string(APPEND content "namespace halvoran::refdb {\n\nconst std::vector<EmbeddedFile>& embeddedFiles() {\n")
+string(APPEND content "    static const std::vector<EmbeddedFile> files = {\n")
+list(SORT FILES)
+foreach(rel ${FILES})
+  file(READ "${ROOT}/${rel}" text)
+  string(FIND "${text}" ")halvoran_sql\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${rel} contains the literal delimiter")
+  endif()
+  string(APPEND content "        {\"${rel}\", R\"halvoran_sql(${text})halvoran_sql\"},\n")
+endforeach()
+string(APPEND content "    };\n    return files;\n}\n\n}  // namespace halvoran::refdb\n")
+file(WRITE "${OUTPUT}.tmp" "${content}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

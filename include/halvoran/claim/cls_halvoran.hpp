@@ -1,0 +1,41 @@
+// The claim record of one admission: the patient and admission, and the children that hold
+// the hospital and its signatory. It opens the thread's shared connection.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <halvoran/frame/hospital.hpp>
+#include <halvoran/frame/signatory.hpp>
+#include <halvoran/platform/date.hpp>
+#include <halvoran/platform/object.hpp>
+
+namespace halvoran {
+
+class clsHalvoran : public Object {
+public:
+    // Creates the children in their fixed order; touches no database.
+    clsHalvoran();
+    // Releases the children in reverse order, then closes the thread's shared connection and
+    // shared result sets, also for other records of the thread.
+    ~clsHalvoran() override;
+    clsHalvoran(const clsHalvoran&) = delete;
+    clsHalvoran& operator=(const clsHalvoran&) = delete;
+
+    const char* className() const override { return "clsHalvoran"; }
+
+    // Opens the shared connection, sets its command time-out to 120 seconds and loads the
+    // signatory and the hospital.
+    bool InitConnection(const std::string& strConnection);
+
+    std::shared_ptr<halvoran::Hospital> Hospital() const { return hospital_; }
+    void setHospital(std::shared_ptr<halvoran::Hospital> v) { hospital_ = std::move(v); }
+    std::shared_ptr<halvoran::Signatory> Signatory() const { return signatory_; }
+    void setSignatory(std::shared_ptr<halvoran::Signatory> v) { signatory_ = std::move(v); }
+
+private:
+    std::shared_ptr<halvoran::Signatory> signatory_;
+    std::shared_ptr<halvoran::Hospital> hospital_;
+};
+
+}  // namespace halvoran

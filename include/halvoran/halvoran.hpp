@@ -1,0 +1,24 @@
+// Everything the library offers, in one include.
+#pragma once
+
+#include <halvoran/platform/class_identity.hpp>
+#include <halvoran/platform/command.hpp>
+#include <halvoran/platform/connection.hpp>
+#include <halvoran/platform/connection_string.hpp>
+#include <halvoran/platform/currency.hpp>
+#include <halvoran/platform/date.hpp>
+#include <halvoran/platform/error.hpp>
+#include <halvoran/platform/error_numbers.hpp>
+#include <halvoran/platform/field.hpp>
+#include <halvoran/platform/object.hpp>
+#include <halvoran/platform/parameter.hpp>
+#include <halvoran/platform/provider.hpp>
+#include <halvoran/platform/result_set.hpp>
+#include <halvoran/platform/variant.hpp>
+
+#include <halvoran/frame/hospital.hpp>
+#include <halvoran/frame/numbered.hpp>
+#include <halvoran/frame/signatory.hpp>
+
+#include <halvoran/claim/cls_halvoran.hpp>
+#include <halvoran/claim/create_object.hpp>
