@@ -17,7 +17,11 @@ int32_t NextClassID() {
     return ++counter;
 }
 
-int32_t currentForTesting() { return counter; }
-void setForTesting(int32_t value) { counter = value; }
+int32_t currentForTesting() {
+    return counter;
+}
+void setForTesting(int32_t value) {
+    counter = value;
+}
 
 }  // namespace halvoran::modClassIDGenerator

@@ -5,7 +5,9 @@
 
 namespace halvoran::modErrorHandling {
 
-std::string ErrorText(int32_t /*n*/) { return "An unknown error has occurred!"; }
+std::string ErrorText(int32_t /*n*/) {
+    return "An unknown error has occurred!";
+}
 
 void RaiseError(int32_t n, const std::string& source) {
     if (n < -0x40000)

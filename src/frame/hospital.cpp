@@ -7,12 +7,24 @@ namespace halvoran {
 using frame::trappedGet;
 using frame::trappedLet;
 
-std::string Hospital::Category() const { return trappedGet("Hospital", "Category", category_); }
-void Hospital::setCategory(const std::string& v) { trappedLet("Hospital", "Category", category_, v); }
-std::string Hospital::Address() const { return trappedGet("Hospital", "Address", address_); }
-void Hospital::setAddress(const std::string& v) { trappedLet("Hospital", "Address", address_, v); }
-std::string Hospital::Beds() const { return trappedGet("Hospital", "Beds", beds_); }
-void Hospital::setBeds(const std::string& v) { trappedLet("Hospital", "Beds", beds_, v); }
+std::string Hospital::Category() const {
+    return trappedGet("Hospital", "Category", category_);
+}
+void Hospital::setCategory(const std::string& v) {
+    trappedLet("Hospital", "Category", category_, v);
+}
+std::string Hospital::Address() const {
+    return trappedGet("Hospital", "Address", address_);
+}
+void Hospital::setAddress(const std::string& v) {
+    trappedLet("Hospital", "Address", address_, v);
+}
+std::string Hospital::Beds() const {
+    return trappedGet("Hospital", "Beds", beds_);
+}
+void Hospital::setBeds(const std::string& v) {
+    trappedLet("Hospital", "Beds", beds_, v);
+}
 std::string Hospital::AccrNumber() const {
     return trappedGet("Hospital", "AccrNumber", accrNumber_);
 }

@@ -29,7 +29,9 @@ std::shared_ptr<db::ResultSet> sharedList(ListSlot slot) {
     return entry;
 }
 
-void emptyList(ListSlot slot) { slots().lists[static_cast<size_t>(slot)].reset(); }
+void emptyList(ListSlot slot) {
+    slots().lists[static_cast<size_t>(slot)].reset();
+}
 
 void closeAll() {
     auto& s = slots();
@@ -41,8 +43,12 @@ void closeAll() {
     }
 }
 
-bool connectionSlotFilled() { return slots().connection != nullptr; }
-bool listSlotFilled(ListSlot slot) { return slots().lists[static_cast<size_t>(slot)] != nullptr; }
+bool connectionSlotFilled() {
+    return slots().connection != nullptr;
+}
+bool listSlotFilled(ListSlot slot) {
+    return slots().lists[static_cast<size_t>(slot)] != nullptr;
+}
 
 std::unique_ptr<db::ResultSet> openRead(const std::string& callText) {
     auto rs = std::make_unique<db::ResultSet>();
@@ -51,6 +57,16 @@ std::unique_ptr<db::ResultSet> openRead(const std::string& callText) {
     return rs;
 }
 
-void executeWrite(const std::string& callText) { sharedConnection()->Execute(callText); }
+std::shared_ptr<db::ResultSet> reopenList(ListSlot slot, const std::string& callText) {
+    auto list = sharedList(slot);
+    if (list->isOpen()) list->Close();
+    list->setCursorLocation(db::CursorLocation::Client);
+    list->Open(callText, sharedConnection(), db::CursorType::Dynamic, db::LockType::ReadOnly);
+    return list;
+}
+
+void executeWrite(const std::string& callText) {
+    sharedConnection()->Execute(callText);
+}
 
 }  // namespace halvoran::modHalvoran

@@ -37,6 +37,9 @@ bool listSlotFilled(ListSlot slot);
 // A local result set opened by the read form (client cursor, dynamic, read-only) on the
 // shared connection.
 std::unique_ptr<db::ResultSet> openRead(const std::string& callText);
+// A list method's read: closes the slot's result set if open, then reopens it by the read
+// form on the call text, and returns it.
+std::shared_ptr<db::ResultSet> reopenList(ListSlot slot, const std::string& callText);
 // A write: the call text executed on the shared connection, rows ignored.
 void executeWrite(const std::string& callText);
 

@@ -19,10 +19,16 @@ constexpr std::size_t kExcerptLength = 40;
 bool isIdentifierStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
-bool isIdentifierChar(char c) { return isIdentifierStart(c) || (c >= '0' && c <= '9'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIdentifierChar(char c) {
+    return isIdentifierStart(c) || (c >= '0' && c <= '9');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The one-based position of the character at byte offset `at`, counting UTF-8 characters.
 std::size_t characterPosition(std::string_view text, std::size_t at) {
@@ -66,7 +72,7 @@ std::string excerpt(std::string_view text, std::size_t at) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     ParsedCall read(bool allowArguments) {
@@ -91,7 +97,7 @@ public:
         }
     }
 
-private:
+  private:
     bool atEnd() const { return at_ >= text_.size(); }
     char peek() const { return text_[at_]; }
 
@@ -121,7 +127,7 @@ private:
         std::string value;
         for (;;) {
             if (atEnd()) {
-                refuseAt(opening, "the literal that starts here has no closing apostrophe");
+                refuseAt(opening, "a literal has no closing apostrophe; it opens");
             }
             const char c = peek();
             ++at_;
@@ -187,9 +193,13 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-ParsedCall parseCallText(std::string_view text) { return Reader(text).read(true); }
+ParsedCall parseCallText(std::string_view text) {
+    return Reader(text).read(true);
+}
 
-ParsedCall parseProcedureName(std::string_view text) { return Reader(text).read(false); }
+ParsedCall parseProcedureName(std::string_view text) {
+    return Reader(text).read(false);
+}
 
 void checkCatalog(const ParsedCall& call, const std::string& connectionCatalog) {
     if (equalIgnoringCase(call.catalog, connectionCatalog)) return;

@@ -192,7 +192,9 @@ Date dateFromDays(double days, const std::string& shown) {
 }  // namespace
 
 Variant Variant::null() {
-    return Variant(Storage(NullTag{}));
+    Variant v;
+    v.value_.emplace<NullTag>();
+    return v;
 }
 
 Variant::Type Variant::type() const {

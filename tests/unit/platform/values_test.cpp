@@ -82,11 +82,10 @@ TEST(CurrencyFromDouble, RoundsTheExactBinaryValueToTheNearestTenThousandth) {
 
 TEST(CurrencyFromDouble, NotFiniteOrOutOfRangeIsAnOverflow) {
     const double next = std::nextafter(922337203685477.5, 1e300);  // .625: above the maximum
-    for (double value : {std::nan(""), std::numeric_limits<double>::infinity(),
-                         -std::numeric_limits<double>::infinity(), 1e15, -1e15, next, -next,
-                         1e300}) {
-        expectError([&] { Currency::fromDouble(value); }, errc::Overflow, "Currency",
-                    "Overflow");
+    for (double value :
+         {std::nan(""), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity(), 1e15, -1e15, next, -next, 1e300}) {
+        expectError([&] { Currency::fromDouble(value); }, errc::Overflow, "Currency", "Overflow");
     }
 }
 
@@ -121,9 +120,8 @@ TEST(CurrencyParse, ReadsExactDecimalText) {
 }
 
 TEST(CurrencyParse, RefusesOtherTextNamingIt) {
-    for (const char* text :
-         {"", "   ", "abc", "1,000", "1e5", "-", ".", "+.", "1.2.3", "$5", "1 000", "--1", "0x10",
-          "1262.75 USD"}) {
+    for (const char* text : {"", "   ", "abc", "1,000", "1e5", "-", ".", "+.", "1.2.3", "$5",
+                             "1 000", "--1", "0x10", "1262.75 USD"}) {
         expectError([&] { Currency::parse(text); }, errc::TypeMismatch, "Currency",
                     std::string("\"") + text + "\"");
     }
@@ -214,8 +212,7 @@ TEST(DateCivil, DayNumbersFromThirtyDecember1899) {
     };
     for (const Case& c : cases) {
         const CivilTime civil{c.year, c.month, c.day, c.hour, c.minute, c.second};
-        const Date date =
-            Date::fromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        const Date date = Date::fromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second);
         EXPECT_DOUBLE_EQ(date.value(), c.value) << show(civil);
         EXPECT_TRUE(sameCivil(Date(c.value).civil(), civil))
             << c.value << " gave " << show(Date(c.value).civil());
@@ -261,11 +258,10 @@ TEST(DateCivil, InvalidCalendarDates) {
     struct Case {
         int year, month, day, hour, minute, second;
     };
-    const Case invalid[] = {{2011, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0},
-                            {2011, 4, 31, 0, 0, 0}, {2011, 13, 1, 0, 0, 0},
-                            {2011, 0, 1, 0, 0, 0},  {2011, 1, 0, 0, 0, 0},
-                            {2011, 1, 1, 24, 0, 0}, {2011, 1, 1, 0, 60, 0},
-                            {2011, 1, 1, 0, 0, 60}, {2011, 1, 1, -1, 0, 0}};
+    const Case invalid[] = {{2011, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0}, {2011, 4, 31, 0, 0, 0},
+                            {2011, 13, 1, 0, 0, 0}, {2011, 0, 1, 0, 0, 0},  {2011, 1, 0, 0, 0, 0},
+                            {2011, 1, 1, 24, 0, 0}, {2011, 1, 1, 0, 60, 0}, {2011, 1, 1, 0, 0, 60},
+                            {2011, 1, 1, -1, 0, 0}};
     for (const Case& c : invalid) {
         expectError([&] { Date::fromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second); },
                     errc::TypeMismatch, "Date", "not a valid date");
@@ -350,12 +346,31 @@ TEST(DateParse, AcceptedForms) {
 }
 
 TEST(DateParse, RefusesOtherTextQuotingIt) {
-    for (const char* text :
-         {"", "abc", "3/9/11", "3-9-2011", "2011-3-9", "2011/03/09", "13/1/2011", "2/30/2011",
-          "2/29/2011", "0/1/2011", "3/9/2011 13:00 PM", "3/9/2011 0:30 AM", "3/9/2011 10",
-          "3/9/2011 10:5", "3/9/2011 24:00", "3/9/2011 10:60", "3/9/2011 1:30 XM",
-          "2011-03-09T25:00", "2011-03-09T", "2011-03-09Z", "2011-03-09T10:00Z",
-          "2011-03-09T10:00:00.", "20110309", "3/9/2011 1:30:00 PM extra", "40611"}) {
+    for (const char* text : {"",
+                             "abc",
+                             "3/9/11",
+                             "3-9-2011",
+                             "2011-3-9",
+                             "2011/03/09",
+                             "13/1/2011",
+                             "2/30/2011",
+                             "2/29/2011",
+                             "0/1/2011",
+                             "3/9/2011 13:00 PM",
+                             "3/9/2011 0:30 AM",
+                             "3/9/2011 10",
+                             "3/9/2011 10:5",
+                             "3/9/2011 24:00",
+                             "3/9/2011 10:60",
+                             "3/9/2011 1:30 XM",
+                             "2011-03-09T25:00",
+                             "2011-03-09T",
+                             "2011-03-09Z",
+                             "2011-03-09T10:00Z",
+                             "2011-03-09T10:00:00.",
+                             "20110309",
+                             "3/9/2011 1:30:00 PM extra",
+                             "40611"}) {
         expectError([&] { Date::parse(text); }, errc::TypeMismatch, "Date",
                     std::string("the text \"") + text + "\" is not a date");
     }
@@ -384,7 +399,8 @@ TEST(DateParse, TextFormsReadBack) {
         EXPECT_TRUE(sameCivil(Date::parse(d.shortText()).civil(), d.civil())) << d.shortText();
         EXPECT_TRUE(sameCivil(Date::parse(d.isoText()).civil(), d.civil())) << d.isoText();
         EXPECT_DOUBLE_EQ(Date::parse(d.isoText()).value(), d.value()) << d.isoText();
-        EXPECT_TRUE(sameCivil(Date::parse(d.fixedText()).civil(), Date(std::trunc(d.value())).civil()))
+        EXPECT_TRUE(
+            sameCivil(Date::parse(d.fixedText()).civil(), Date(std::trunc(d.value())).civil()))
             << d.fixedText();
     }
 }
@@ -432,7 +448,7 @@ TEST(GeneralDecimal, FifteenSignificantDigits) {
 
 // One variant of each kind, for the checks that run across all of them.
 class VariantKinds : public ::testing::Test {
-protected:
+  protected:
     const Variant empty;
     const Variant null = Variant::null();
     const Variant yes = true;
@@ -483,9 +499,9 @@ TEST_F(VariantKinds, NullRefusesEveryConversion) {
         {"Date", [&] { null.toDate(); }},
     };
     for (const auto& [target, convert] : conversions) {
-        const Error e = expectError(convert, errc::InvalidUseOfNull, "Variant",
-                                    std::string("Invalid use of Null: cannot convert to ") +
-                                        target);
+        const Error e =
+            expectError(convert, errc::InvalidUseOfNull, "Variant",
+                        std::string("Invalid use of Null: cannot convert to ") + target);
         EXPECT_EQ(e.description().rfind("Invalid use of Null", 0), 0u) << e.description();
     }
 }
@@ -520,12 +536,23 @@ TEST(VariantToBool, NumbersWordsAndNumericText) {
         bool expected;
     };
     const Case cases[] = {
-        {int16_t{0}, false},   {int16_t{-7}, true},          {int32_t{1}, true},
-        {0.0, false},          {0.25, true},                 {Currency(), false},
-        {Currency::fromRaw(1), true}, {Date(), false},       {Date(-1.25), true},
-        {"True", true},        {"  false ", false},          {"TRUE", true},
-        {"fAlSe", false},      {"0", false},                 {" -2.5 ", true},
-        {"0.000", false},      {"1e-500", false},
+        {int16_t{0}, false},
+        {int16_t{-7}, true},
+        {int32_t{1}, true},
+        {0.0, false},
+        {0.25, true},
+        {Currency(), false},
+        {Currency::fromRaw(1), true},
+        {Date(), false},
+        {Date(-1.25), true},
+        {"True", true},
+        {"  false ", false},
+        {"TRUE", true},
+        {"fAlSe", false},
+        {"0", false},
+        {" -2.5 ", true},
+        {"0.000", false},
+        {"1e-500", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.value.toBool(), c.expected) << c.value.typeName() << " " << c.value.toText();
@@ -559,7 +586,6 @@ TEST(VariantToWhole, RoundsHalfToEvenAndChecksTheRange) {
         {"1e3", 1000},
         {true, -1},
         {false, 0},
-        {Date(40611.75), 40612},
         {int16_t{-32768}, -32768},
         {32767.4, 32767},
         {-32768.5, -32768},
@@ -573,13 +599,15 @@ TEST(VariantToWhole, RoundsHalfToEvenAndChecksTheRange) {
     expectError([] { Variant(32767.5).toInteger(); }, errc::Overflow, "Variant", "16-bit");
     expectError([] { Variant(-32768.6).toInteger(); }, errc::Overflow, "Variant", "16-bit");
     expectError([] { Variant("40000").toInteger(); }, errc::Overflow, "Variant", "16-bit");
-    expectError([] { Variant(Currency::parse("32767.5")).toInteger(); }, errc::Overflow,
-                "Variant", "32767.5");
+    expectError([] { Variant(Currency::parse("32767.5")).toInteger(); }, errc::Overflow, "Variant",
+                "32767.5");
     expectError([] { Variant(2147483647.5).toLong(); }, errc::Overflow, "Variant",
                 "32-bit integer");
     expectError([] { Variant(std::nan("")).toLong(); }, errc::Overflow, "Variant", "NaN");
     expectError([] { Variant(Currency::fromRaw(RawMin)).toLong(); }, errc::Overflow, "Variant",
                 "32-bit");
+    EXPECT_EQ(Variant(Date(40611.75)).toLong(), 40612);
+    expectError([] { Variant(Date(40611.75)).toInteger(); }, errc::Overflow, "Variant", "16-bit");
     EXPECT_EQ(Variant(2147483646.5).toLong(), 2147483646);
     EXPECT_EQ(Variant(-2147483648.5).toLong(), std::numeric_limits<int32_t>::min());
     for (const char* t : {"abc", "", "12abc", "1,000"}) {
@@ -612,9 +640,8 @@ TEST(VariantToDouble, NumbersAndDecimalText) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.value.toDouble(), c.expected) << c.value.toText();
     }
-    for (const char* t :
-         {"", " ", "abc", "1,5", "inf", "nan", "Infinity", "0x10", "1e", "1e+", ".", "-", "1.2.3",
-          "1 2", "$5", "+-1"}) {
+    for (const char* t : {"", " ", "abc", "1,5", "inf", "nan", "Infinity", "0x10", "1e", "1e+", ".",
+                          "-", "1.2.3", "1 2", "$5", "+-1"}) {
         expectError([&] { Variant(t).toDouble(); }, errc::TypeMismatch, "Variant",
                     std::string("the text \"") + t + "\" is not a number");
         EXPECT_FALSE(Variant(t).isNumeric()) << t;
@@ -634,8 +661,8 @@ TEST(VariantToCurrency, ExactFromTextAndIntegers) {
         {12.34567, 123457},
         {"1262.75", 12627500},
         {" -0.5 ", -5000},
-        {"0.00005", 0},                       // decimal half to even: exact text
-        {"922337203685477.5807", RawMax},     // beyond what a double holds exactly
+        {"0.00005", 0},                    // decimal half to even: exact text
+        {"922337203685477.5807", RawMax},  // beyond what a double holds exactly
         {"1.5E3", 15000000},
         {"-2.5e-1", -2500},
         {int16_t{-32768}, -327680000},
@@ -670,9 +697,8 @@ TEST(VariantToDate, DatesDaysAndText) {
     expectError([] { Variant(true).toDate(); }, errc::TypeMismatch, "Variant", "Boolean");
     expectError([] { Variant("abc").toDate(); }, errc::TypeMismatch, "Variant",
                 "the text \"abc\" is not a date");
-    expectError([] { Variant(1e10).toDate(); }, errc::Overflow, "Variant", "1E+10");
-    expectError([] { Variant(int32_t{2958466}).toDate(); }, errc::Overflow, "Variant",
-                "2958466");
+    expectError([] { Variant(1e10).toDate(); }, errc::Overflow, "Variant", "10000000000");
+    expectError([] { Variant(int32_t{2958466}).toDate(); }, errc::Overflow, "Variant", "2958466");
     expectError([] { Variant(std::nan("")).toDate(); }, errc::Overflow, "Variant", "NaN");
 }
 
@@ -708,8 +734,8 @@ TEST(FieldConversion, FailuresNameTheColumn) {
 
     expectError([] { db::Field("Days", Variant(int32_t{40000})).toInteger(); }, errc::Overflow,
                 "Variant", "Column \"Days\": Overflow: 40000 does not fit in a 16-bit integer");
-    expectError([] { db::Field("Paid", Variant("lots")).toBool(); }, errc::TypeMismatch,
-                "Variant", "Column \"Paid\": ");
+    expectError([] { db::Field("Paid", Variant("lots")).toBool(); }, errc::TypeMismatch, "Variant",
+                "Column \"Paid\": ");
 }
 
 }  // namespace

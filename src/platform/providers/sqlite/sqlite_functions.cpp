@@ -36,8 +36,9 @@ void halvoDate(sqlite3_context* context, int, sqlite3_value** arguments) {
         }
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
         const std::string text =
-            bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value)))
-                             : std::string();
+            bytes != nullptr
+                ? std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value)))
+                : std::string();
         if (text.empty()) {
             sqlite3_result_null(context);
             return;
@@ -72,8 +73,8 @@ int registerFunctions(sqlite3* db) {
     int rc = sqlite3_create_function_v2(db, "halvo_date", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                         nullptr, &halvoDate, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
-    return sqlite3_create_function_v2(db, "halvo_now", 0, SQLITE_UTF8, nullptr, &halvoNow,
-                                      nullptr, nullptr, nullptr);
+    return sqlite3_create_function_v2(db, "halvo_now", 0, SQLITE_UTF8, nullptr, &halvoNow, nullptr,
+                                      nullptr, nullptr);
 }
 
 }  // namespace halvoran::db::sqlite

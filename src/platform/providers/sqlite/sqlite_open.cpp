@@ -34,9 +34,9 @@ int openFlags(const ConnectionString& connection) {
         return common | SQLITE_OPEN_READWRITE;
     }
     if (sqlite::equalIgnoringCase(*mode, "ReadOnly")) return common | SQLITE_OPEN_READONLY;
-    throw Error(errc::BadConnectionString, kSource,
-                "The connection string's Mode must be ReadOnly or ReadWrite, not \"" + *mode +
-                    "\"");
+    throw Error(
+        errc::BadConnectionString, kSource,
+        "The connection string's Mode must be ReadOnly or ReadWrite, not \"" + *mode + "\"");
 }
 
 // Whether the database holds halvo_procedure; reading the schema is also the first read of
@@ -78,9 +78,9 @@ std::unique_ptr<Session> openSqliteSession(const ConnectionString& connection) {
     sqlite3_busy_timeout(db.get(), kDefaultCommandTimeout * 1000);
 
     if (!hasProcedureTable(db.get(), *path)) {
-        throw Error(errc::ConnectionFailed, kSource,
-                    "The file \"" + *path +
-                        "\" is not a claims database: it has no halvo_procedure table");
+        throw Error(
+            errc::ConnectionFailed, kSource,
+            "The file \"" + *path + "\" is not a claims database: it has no halvo_procedure table");
     }
     if (sqlite3_exec(db.get(), "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) !=
         SQLITE_OK) {

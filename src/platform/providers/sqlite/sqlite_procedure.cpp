@@ -11,7 +11,9 @@
 namespace halvoran::db::sqlite {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -68,8 +70,8 @@ Procedure::Procedure(std::string name, std::string parametersText, std::string b
         const std::size_t comma = rest.find(',');
         const std::string_view item = trimmed(rest.substr(0, comma));
         if (item.empty()) {
-            throw definitionError(name_, "declares an empty parameter name in \"" +
-                                             parametersText_ + "\"");
+            throw definitionError(
+                name_, "declares an empty parameter name in \"" + parametersText_ + "\"");
         }
         const std::string declared = parameterName(item);
         if (!isIdentifier(std::string_view(declared).substr(1))) {
@@ -99,9 +101,10 @@ std::vector<std::size_t> Procedure::mapSlots(sqlite3_stmt* statement) const {
     for (int slot = 1; slot <= count; ++slot) {
         const char* name = sqlite3_bind_parameter_name(statement, slot);
         if (name == nullptr) {
-            throw definitionError(name_, "uses a parameter without a name; its parameters are "
-                                         "named like @strIdNum (it declares " +
-                                             joined(parameters_) + ")");
+            throw definitionError(name_,
+                                  "uses a parameter without a name; its parameters are "
+                                  "named like @strIdNum (it declares " +
+                                      joined(parameters_) + ")");
         }
         const auto index = parameterIndex(name);
         if (!index) {
@@ -128,9 +131,9 @@ sqlite3_stmt* Procedure::statement(sqlite3* db, std::size_t index) {
                                           SQLITE_PREPARE_PERSISTENT, &raw, &tail);
         StatementHandle handle(raw);
         if (rc != SQLITE_OK) throw engineError(db, rc, name_);
-        const std::size_t next =
-            tail != nullptr && tail > start ? static_cast<std::size_t>(tail - body_.data())
-                                            : body_.size();
+        const std::size_t next = tail != nullptr && tail > start
+                                     ? static_cast<std::size_t>(tail - body_.data())
+                                     : body_.size();
         if (handle) {
             auto slots = mapSlots(handle.get());
             statements_.push_back(Statement{std::move(handle), std::move(slots)});
@@ -146,8 +149,7 @@ void Procedure::bind(sqlite3* db, std::size_t index,
     for (std::size_t slot = 0; slot < statement.slotParameters.size(); ++slot) {
         const std::string& value = *values.at(statement.slotParameters[slot]);
         const int rc = sqlite3_bind_text64(statement.handle.get(), static_cast<int>(slot + 1),
-                                           value.data(), value.size(), SQLITE_STATIC,
-                                           SQLITE_UTF8);
+                                           value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
         if (rc != SQLITE_OK) throw engineError(db, rc, name_);
     }
 }

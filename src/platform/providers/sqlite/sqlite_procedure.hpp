@@ -16,7 +16,7 @@
 namespace halvoran::db::sqlite {
 
 class Procedure {
-public:
+  public:
     // Fails with errc::EngineError when the parameters text is malformed ("@a,,@b", "@a,@A").
     Procedure(std::string name, std::string parametersText, std::string body);
 
@@ -37,7 +37,7 @@ public:
     // The values must stay alive until the statement's use ends.
     void bind(sqlite3* db, std::size_t index, const std::vector<const std::string*>& values);
 
-private:
+  private:
     struct Statement {
         StatementHandle handle;
         std::vector<std::size_t> slotParameters;  // bind slot n + 1 -> declared parameter

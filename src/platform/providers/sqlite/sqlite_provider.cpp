@@ -3,6 +3,8 @@
 
 namespace halvoran::db {
 
-void registerSqliteProvider() { registerProvider("SQLite", &openSqliteSession); }
+void registerSqliteProvider() {
+    registerProvider("SQLite", &openSqliteSession);
+}
 
 }  // namespace halvoran::db

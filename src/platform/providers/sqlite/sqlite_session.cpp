@@ -27,6 +27,7 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 }
 
 std::string arguments(std::size_t count) {
+    if (count == 0) return "no arguments";
     return std::to_string(count) + (count == 1 ? " argument" : " arguments");
 }
 
@@ -104,9 +105,9 @@ Table SqliteSession::executeProcedure(const std::string& procedureText,
 
 void SqliteSession::setCommandTimeout(int seconds) {
     if (seconds < 0) {
-        throw Error(errc::InvalidArgument, kSource,
-                    "The command time-out must be zero or more seconds, not " +
-                        std::to_string(seconds));
+        throw Error(
+            errc::InvalidArgument, kSource,
+            "The command time-out must be zero or more seconds, not " + std::to_string(seconds));
     }
     const int milliseconds = seconds == 0 || seconds > INT_MAX / 1000 ? INT_MAX : seconds * 1000;
     const int rc = sqlite3_busy_timeout(db_.get(), milliseconds);
@@ -116,8 +117,8 @@ void SqliteSession::setCommandTimeout(int seconds) {
 Procedure& SqliteSession::procedure(const std::string& name) {
     sqlite3* db = db_.get();
     StatementUse use(lookup_.get());
-    int rc = sqlite3_bind_text64(use.get(), 1, name.data(), name.size(), SQLITE_STATIC,
-                                 SQLITE_UTF8);
+    int rc =
+        sqlite3_bind_text64(use.get(), 1, name.data(), name.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (rc != SQLITE_OK) throw engineError(db, rc, name);
     rc = sqlite3_step(use.get());
     if (rc == SQLITE_DONE) {
@@ -205,8 +206,7 @@ Table SqliteSession::runStatements(Procedure& procedure,
                 } catch (const Error& e) {
                     throw Error(e.number(), kSource,
                                 "Column " + result.columns[static_cast<std::size_t>(c)] +
-                                    " of procedure " + procedure.name() + ": " +
-                                    e.description());
+                                    " of procedure " + procedure.name() + ": " + e.description());
                 }
             }
             result.rows.push_back(std::move(row));

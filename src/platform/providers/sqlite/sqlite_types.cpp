@@ -61,9 +61,9 @@ Variant wholeOrDouble(double value) {
 Currency wholeAmount(sqlite3_int64 value) {
     int64_t raw = 0;
     if (__builtin_mul_overflow(static_cast<int64_t>(value), Currency::Scale, &raw)) {
-        throw Error(errc::Overflow, kSource,
-                    "Overflow: the amount " + std::to_string(value) +
-                        " is outside the range of currency");
+        throw Error(
+            errc::Overflow, kSource,
+            "Overflow: the amount " + std::to_string(value) + " is outside the range of currency");
     }
     return Currency::fromRaw(raw);
 }
@@ -93,8 +93,10 @@ Variant readColumn(sqlite3_stmt* statement, int column, ColumnKind kind) {
             if (isNumber) return Variant(Date(sqlite3_column_double(statement, column)));
             return Variant(Date::parse(storedText(statement, column)));
         case ColumnKind::Boolean:
-            if (stored == SQLITE_INTEGER) return Variant(sqlite3_column_int64(statement, column) != 0);
-            if (stored == SQLITE_FLOAT) return Variant(sqlite3_column_double(statement, column) != 0.0);
+            if (stored == SQLITE_INTEGER)
+                return Variant(sqlite3_column_int64(statement, column) != 0);
+            if (stored == SQLITE_FLOAT)
+                return Variant(sqlite3_column_double(statement, column) != 0.0);
             return Variant(Variant(storedText(statement, column)).toBool());
         case ColumnKind::Currency:
             if (stored == SQLITE_INTEGER) {
@@ -108,8 +110,10 @@ Variant readColumn(sqlite3_stmt* statement, int column, ColumnKind kind) {
             if (isNumber) return Variant(sqlite3_column_double(statement, column));
             return Variant(Variant(storedText(statement, column)).toDouble());
         case ColumnKind::Integer:
-            if (stored == SQLITE_INTEGER) return integerValue(sqlite3_column_int64(statement, column));
-            if (stored == SQLITE_FLOAT) return wholeOrDouble(sqlite3_column_double(statement, column));
+            if (stored == SQLITE_INTEGER)
+                return integerValue(sqlite3_column_int64(statement, column));
+            if (stored == SQLITE_FLOAT)
+                return wholeOrDouble(sqlite3_column_double(statement, column));
             return wholeOrDouble(Variant(storedText(statement, column)).toDouble());
         case ColumnKind::Stored:
             break;

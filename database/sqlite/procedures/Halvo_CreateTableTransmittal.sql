@@ -1,0 +1,11 @@
+-- Opens the transmittal of a user and report date (made on first use) as the one the user's
+-- next claims go into.
+-- parameters: @strUserID,@strReportDate
+INSERT INTO transmittal (user_id, report_date, created_at)
+SELECT @strUserID, @strReportDate, halvo_now()
+WHERE NOT EXISTS (SELECT 1 FROM transmittal WHERE user_id = @strUserID AND report_date = @strReportDate);
+INSERT OR REPLACE INTO transmittal_work (user_id, transmittal_id)
+SELECT @strUserID, transmittal_id FROM transmittal
+WHERE user_id = @strUserID AND report_date = @strReportDate;
+INSERT INTO audit_log (at, user_id, action, detail)
+VALUES (halvo_now(), @strUserID, 'Halvo_CreateTableTransmittal', 'report date ' || @strReportDate);

@@ -1,0 +1,7 @@
+-- Out-patients by hospital or admission number; intCurrent and intOption as for the name search.
+-- parameters: @strSearch,@intCurrent,@intOption
+SELECT AdmNumber, HospNumber, PatientName, PatientType, CaseType, AdmDate, DcrDate, MemberNumber,
+       PostDate, TransDate, ClaimDate
+FROM patient_list
+WHERE PatientType = 'O' AND (substr(HospNumber, 1, length(trim(@strSearch))) = trim(@strSearch) OR substr(AdmNumber, 1, length(trim(@strSearch))) = trim(@strSearch)) AND (@intCurrent <> '1' OR PostDate <= '1899-12-30')
+ORDER BY CASE WHEN @intOption = '2' THEN AdmDate END DESC, AdmNumber;

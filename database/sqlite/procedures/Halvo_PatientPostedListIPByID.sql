@@ -1,0 +1,7 @@
+-- Posted claims by hospital or admission number; the other arguments as for the name search.
+-- parameters: @strSearch,@intOption,@strType,@intPatientType
+SELECT AdmNumber, HospNumber, PatientName, PatientType, CaseType, AdmDate, DcrDate, MemberNumber,
+       PostDate, TransDate, ClaimDate
+FROM patient_list
+WHERE PostDate > '1899-12-30' AND (substr(HospNumber, 1, length(trim(@strSearch))) = trim(@strSearch) OR substr(AdmNumber, 1, length(trim(@strSearch))) = trim(@strSearch)) AND (@strType NOT IN ('1', '2') OR (@strType = '1') = (TransDate <= '1899-12-30')) AND (@intPatientType NOT IN ('1', '2') OR PatientType = CASE @intPatientType WHEN '1' THEN 'I' ELSE 'O' END)
+ORDER BY CASE WHEN @intOption = '2' THEN PostDate END DESC, AdmNumber;

@@ -1,0 +1,7 @@
+-- Receivables by name: transmitted claims not yet claimed. intOption 2: claimed ones too.
+-- parameters: @strSearch,@intOption
+SELECT AdmNumber, HospNumber, PatientName, PatientType, CaseType, AdmDate, DcrDate, MemberNumber,
+       PostDate, TransDate, ClaimDate
+FROM patient_list
+WHERE TransDate > '1899-12-30' AND lower(substr(PatientName, 1, length(trim(@strSearch)))) = lower(trim(@strSearch)) AND (@intOption = '2' OR ClaimDate <= '1899-12-30')
+ORDER BY PatientName, AdmNumber;

@@ -1,0 +1,7 @@
+-- Receivables by hospital or admission number; intOption as for the name search.
+-- parameters: @strSearch,@intOption
+SELECT AdmNumber, HospNumber, PatientName, PatientType, CaseType, AdmDate, DcrDate, MemberNumber,
+       PostDate, TransDate, ClaimDate
+FROM patient_list
+WHERE TransDate > '1899-12-30' AND (substr(HospNumber, 1, length(trim(@strSearch))) = trim(@strSearch) OR substr(AdmNumber, 1, length(trim(@strSearch))) = trim(@strSearch)) AND (@intOption = '2' OR ClaimDate <= '1899-12-30')
+ORDER BY AdmNumber;

@@ -1,0 +1,13 @@
+// The user who claimed the claim of an admission.
+#pragma once
+
+#include <halvoran/parties/recorded_user.hpp>
+
+namespace halvoran {
+
+class ClaimUser final : public RecordedUser {
+public:
+    const char* className() const override { return "ClaimUser"; }
+};
+
+}  // namespace halvoran
