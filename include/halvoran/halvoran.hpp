@@ -20,5 +20,13 @@
 #include <halvoran/frame/numbered.hpp>
 #include <halvoran/frame/signatory.hpp>
 
+#include <halvoran/parties/claim_user.hpp>
+#include <halvoran/parties/employer.hpp>
+#include <halvoran/parties/member.hpp>
+#include <halvoran/parties/post_user.hpp>
+#include <halvoran/parties/recorded_user.hpp>
+#include <halvoran/parties/trans_user.hpp>
+#include <halvoran/parties/user.hpp>
+
 #include <halvoran/claim/cls_halvoran.hpp>
 #include <halvoran/claim/create_object.hpp>

@@ -4,6 +4,8 @@
 #include <map>
 
 #include <halvoran/claim/cls_halvoran.hpp>
+#include <halvoran/parties/member.hpp>
+#include <halvoran/parties/user.hpp>
 #include <halvoran/platform/class_identity.hpp>
 #include <halvoran/platform/error.hpp>
 #include <halvoran/platform/error_numbers.hpp>
@@ -21,6 +23,12 @@ using Factory = std::shared_ptr<Object> (*)();
 const std::map<std::string, Factory>& factories() {
     static const std::map<std::string, Factory> table = {
         {"clsHalvoran", &make<clsHalvoran>},
+        {"Member", &make<Member>},
+        {"Employer", &make<Employer>},
+        {"User", &make<User>},
+        {"ClaimUser", &make<ClaimUser>},
+        {"PostUser", &make<PostUser>},
+        {"TransUser", &make<TransUser>},
         {"Signatory", &make<Signatory>},
         {"Hospital", &make<Hospital>},
     };

@@ -1,6 +1,9 @@
 -- Opens the transmittal of a user and report date (made on first use) as the one the user's
 -- next claims go into.
 -- parameters: @strUserID,@strReportDate
+INSERT INTO halvo_check (message)
+SELECT halvo_fail('User ' || @strUserID || ' is not a user of this claims database')
+WHERE NOT EXISTS (SELECT 1 FROM app_user WHERE user_id = @strUserID);
 INSERT INTO transmittal (user_id, report_date, created_at)
 SELECT @strUserID, @strReportDate, halvo_now()
 WHERE NOT EXISTS (SELECT 1 FROM transmittal WHERE user_id = @strUserID AND report_date = @strReportDate);

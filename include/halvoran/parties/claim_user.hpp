@@ -1,4 +1,4 @@
-// The user who claimed the claim of an admission.
+// The user who marked the claim of an admission as claimed.
 #pragma once
 
 #include <halvoran/parties/recorded_user.hpp>

@@ -19,9 +19,11 @@ void resultError(sqlite3_context* context, const std::string& message) {
     sqlite3_result_error(context, message.data(), static_cast<int>(message.size()));
 }
 
-// A number is taken as days, as a DATE column holding a number is read.
-void halvoDate(sqlite3_context* context, int, sqlite3_value** arguments) {
-    sqlite3_value* value = arguments[0];
+// A stored date (ISO text, short date text, or a number of days) in another text form;
+// NULL stays NULL, and so does empty text.
+template <class Format>
+void reformatDate(sqlite3_context* context, sqlite3_value* value, const char* function,
+                  Format format) {
     try {
         switch (sqlite3_value_type(value)) {
             case SQLITE_NULL:
@@ -29,7 +31,7 @@ void halvoDate(sqlite3_context* context, int, sqlite3_value** arguments) {
                 return;
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
-                resultText(context, Date(sqlite3_value_double(value)).isoText());
+                resultText(context, format(Date(sqlite3_value_double(value))));
                 return;
             default:
                 break;
@@ -44,15 +46,30 @@ void halvoDate(sqlite3_context* context, int, sqlite3_value** arguments) {
             return;
         }
         try {
-            resultText(context, Date::parse(text).isoText());
+            resultText(context, format(Date::parse(text)));
         } catch (const Error&) {
-            resultError(context, "halvo_date: '" + text + "' is not a date");
+            resultError(context, std::string(function) + ": '" + text + "' is not a date");
         }
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(context);
     } catch (const std::exception& e) {
-        resultError(context, std::string("halvo_date: ") + e.what());
+        resultError(context, std::string(function) + ": " + e.what());
     }
+}
+
+void halvoDate(sqlite3_context* context, int, sqlite3_value** arguments) {
+    reformatDate(context, arguments[0], "halvo_date", [](const Date& d) { return d.isoText(); });
+}
+
+void halvoShortDate(sqlite3_context* context, int, sqlite3_value** arguments) {
+    reformatDate(context, arguments[0], "halvo_shortdate",
+                 [](const Date& d) { return d.shortText(); });
+}
+
+// Refuses the call with the given message: the statement, and with it the call, fails.
+void halvoFail(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    resultError(context, bytes != nullptr ? std::string(bytes) : std::string("refused"));
 }
 
 void halvoNow(sqlite3_context* context, int, sqlite3_value**) {
@@ -70,11 +87,24 @@ void halvoNow(sqlite3_context* context, int, sqlite3_value**) {
 }  // namespace
 
 int registerFunctions(sqlite3* db) {
-    int rc = sqlite3_create_function_v2(db, "halvo_date", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                        nullptr, &halvoDate, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    return sqlite3_create_function_v2(db, "halvo_now", 0, SQLITE_UTF8, nullptr, &halvoNow, nullptr,
-                                      nullptr, nullptr);
+    struct Function {
+        const char* name;
+        int arguments;
+        int flags;
+        void (*call)(sqlite3_context*, int, sqlite3_value**);
+    };
+    const Function functions[] = {
+        {"halvo_date", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &halvoDate},
+        {"halvo_shortdate", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &halvoShortDate},
+        {"halvo_now", 0, SQLITE_UTF8, &halvoNow},
+        {"halvo_fail", 1, SQLITE_UTF8, &halvoFail},
+    };
+    for (const auto& f : functions) {
+        const int rc = sqlite3_create_function_v2(db, f.name, f.arguments, f.flags, nullptr, f.call,
+                                                  nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
 }
 
 }  // namespace halvoran::db::sqlite

@@ -1,0 +1,20 @@
+-- Corrects the payment of an admission recorded under the old official receipt number: its
+-- amount, its date and its receipt number, with the user who changed it. An old receipt number
+-- the admission has no payment under, and a new one already recorded for another of its
+-- payments, are refused.
+-- parameters: @strIdNum,@dblAmount,@datDatePaid,@strORNumber,@strOldORNumber,@strUserID
+INSERT INTO payment_edit_refusal (reason)
+SELECT 'unknown receipt'
+WHERE NOT EXISTS (SELECT 1 FROM payment
+                  WHERE adm_number = @strIdNum AND or_number = @strOldORNumber);
+UPDATE payment
+SET amount = @dblAmount,
+    date_paid = halvo_date(@datDatePaid),
+    or_number = @strORNumber,
+    changed_by = @strUserID,
+    changed_at = halvo_now()
+WHERE adm_number = @strIdNum AND or_number = @strOldORNumber;
+INSERT INTO audit_log (at, user_id, action, adm_number, detail)
+VALUES (halvo_now(), @strUserID, 'Halvo_EditPayment', @strIdNum,
+        'OR ' || @strOldORNumber || ' -> ' || @strORNumber || ': ' || @dblAmount || ' paid ' ||
+        @datDatePaid);

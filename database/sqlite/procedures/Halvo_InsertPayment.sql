@@ -1,0 +1,10 @@
+-- Records a payment for an admission under its official receipt number, with the user who
+-- recorded it. The amount is decimal text, the date short date text ('3/9/2011',
+-- '3/9/2011 1:30:00 PM'). A receipt already recorded for the admission, an admission that
+-- does not exist, an empty receipt number and an amount that is not a number are refused.
+-- parameters: @strIdNum,@dblAmount,@datDatePaid,@strORNumber,@strUserID
+INSERT INTO payment (adm_number, or_number, amount, date_paid, recorded_by, recorded_at)
+VALUES (@strIdNum, @strORNumber, @dblAmount, halvo_date(@datDatePaid), @strUserID, halvo_now());
+INSERT INTO audit_log (at, user_id, action, adm_number, detail)
+VALUES (halvo_now(), @strUserID, 'Halvo_InsertPayment', @strIdNum,
+        'OR ' || @strORNumber || ': ' || @dblAmount || ' paid ' || @datDatePaid);
