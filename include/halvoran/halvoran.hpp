@@ -28,5 +28,10 @@
 #include <halvoran/parties/trans_user.hpp>
 #include <halvoran/parties/user.hpp>
 
+#include <halvoran/charges/actual.hpp>
+#include <halvoran/charges/charges.hpp>
+#include <halvoran/charges/claim.hpp>
+#include <halvoran/charges/computations.hpp>
+
 #include <halvoran/claim/cls_halvoran.hpp>
 #include <halvoran/claim/create_object.hpp>

@@ -45,8 +45,7 @@ bool Computations::Compute(const std::string& strIdNum, const std::string& strUs
     return frame::renumbering(frame::method(Cls, "Compute"), [&] {
         const char* procedure =
             intInOrOut == 1 ? "Halvo_AutoComputeCharges" : "Halvo_AutoComputeChargesOP";
-        charges::runProcedureCommand(procedure,
-                                     {{"@IdNum", strIdNum}, {"@strUserID", strUserID}});
+        charges::runProcedureCommand(procedure, {{"@IdNum", strIdNum}, {"@strUserID", strUserID}});
         roomAndBoardTotal_ = GetTempActualAmount("1", strIdNum, strUserID);
         drugsTotal_ = GetTempActualAmount("2", strIdNum, strUserID);
         othersTotal_ = GetTempActualAmount("3", strIdNum, strUserID);

@@ -40,8 +40,8 @@ bool Actual::SaveActualCharges(const std::string& strIdNum, const std::string& s
                                     : "Halvo_SaveActualComputation");
         call.arg(strIdNum).arg(strHospNum);
         for (double amount : {dblActualRoomBoard, dblActualDrug, dblActualOthers, dblActualOR,
-                              dblHalRoomBoard, dblHalDrug, dblHalOthers, dblHalOR,
-                              dblPatRoomBoard, dblPatDrug, dblPatOthers, dblPatOR})
+                              dblHalRoomBoard, dblHalDrug, dblHalOthers, dblHalOR, dblPatRoomBoard,
+                              dblPatDrug, dblPatOthers, dblPatOR})
             call.arg(amountText(amount));
         call.arg(strUserID).arg(text::integer(intOption));
         if (blnNew) call.arg(text::integer(intInOrOut)).bare(ruvText(paramRUV)).arg(paramRVS);

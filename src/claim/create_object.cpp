@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include <halvoran/charges/charges.hpp>
+#include <halvoran/charges/computations.hpp>
 #include <halvoran/claim/cls_halvoran.hpp>
 #include <halvoran/parties/member.hpp>
 #include <halvoran/parties/user.hpp>
@@ -29,6 +31,10 @@ const std::map<std::string, Factory>& factories() {
         {"ClaimUser", &make<ClaimUser>},
         {"PostUser", &make<PostUser>},
         {"TransUser", &make<TransUser>},
+        {"Charges", &make<Charges>},
+        {"Actual", &make<Actual>},
+        {"Claim", &make<Claim>},
+        {"Computations", &make<Computations>},
         {"Signatory", &make<Signatory>},
         {"Hospital", &make<Hospital>},
     };

@@ -45,8 +45,7 @@ DoctorRow<Fee> readRow(const db::ResultSet& rs) {
 
 // Reads one group's rows into its collection through `add`; yes when the group had a row.
 template <class Fee, class AddRow>
-bool loadGroup(const std::string& strId, const char* group, const char* collection,
-               AddRow&& add) {
+bool loadGroup(const std::string& strId, const char* group, const char* collection, AddRow&& add) {
     auto rs = modHalvoran::openRead(frame::CallText("Halvo_DoctorInfo").arg(strId).arg(group));
     bool found = false;
     if (rs->RecordCount() > 0) {
@@ -97,24 +96,21 @@ bool Doctors::Search(const std::string& strId) {
         clinical::emptyFromLast([&] { return Anesthesiologist(); });
 
         bool found = false;
-        found |= loadGroup<Currency>(strId, "P", "Physician",
-                                     [&](int16_t n, const DoctorRow<Currency>& r) {
-                                         Physician()->Add(n, r.name, r.code, r.service, r.date,
-                                                          r.actual, r.halvoran, r.patient, r.tin,
-                                                          r.halvoNumber);
-                                     });
-        found |= loadGroup<double>(strId, "S", "Surgeon",
-                                   [&](int16_t n, const DoctorRow<double>& r) {
-                                       Surgeon()->Add(n, r.code, r.name, r.service, r.date,
-                                                      r.actual, r.halvoran, r.patient, r.tin,
-                                                      r.halvoNumber);
-                                   });
-        found |= loadGroup<double>(strId, "A", "Anesthesiologist",
-                                   [&](int16_t n, const DoctorRow<double>& r) {
-                                       Anesthesiologist()->Add(n, r.code, r.name, r.service,
-                                                               r.date, r.actual, r.halvoran,
-                                                               r.patient, r.tin, r.halvoNumber);
-                                   });
+        found |= loadGroup<Currency>(
+            strId, "P", "Physician", [&](int16_t n, const DoctorRow<Currency>& r) {
+                Physician()->Add(n, r.name, r.code, r.service, r.date, r.actual, r.halvoran,
+                                 r.patient, r.tin, r.halvoNumber);
+            });
+        found |=
+            loadGroup<double>(strId, "S", "Surgeon", [&](int16_t n, const DoctorRow<double>& r) {
+                Surgeon()->Add(n, r.code, r.name, r.service, r.date, r.actual, r.halvoran,
+                               r.patient, r.tin, r.halvoNumber);
+            });
+        found |= loadGroup<double>(
+            strId, "A", "Anesthesiologist", [&](int16_t n, const DoctorRow<double>& r) {
+                Anesthesiologist()->Add(n, r.code, r.name, r.service, r.date, r.actual, r.halvoran,
+                                        r.patient, r.tin, r.halvoNumber);
+            });
         return found;
     });
 }

@@ -89,8 +89,8 @@ std::string foldKey(const std::string& key) {
             ++i;
         } else if ((b0 & 0xE0) == 0xC0 && i + 1 < key.size() &&
                    isContinuation(static_cast<unsigned char>(key[i + 1]))) {
-            const char32_t c = (char32_t(b0 & 0x1F) << 6) |
-                              (static_cast<unsigned char>(key[i + 1]) & 0x3F);
+            const char32_t c =
+                (char32_t(b0 & 0x1F) << 6) | (static_cast<unsigned char>(key[i + 1]) & 0x3F);
             if (c < 0x80) {
                 out.append(key, i, 2);  // an overlong form is kept as it stands
             } else {
@@ -144,8 +144,8 @@ void keyNotFound(const char* collection, const char* member, const std::string& 
 void keyInUse(const char* collection, const std::string& key) {
     throw Error(errc::DuplicateKey, where(collection, "Add"),
                 "This key is already associated with an element of this collection: " +
-                    where(collection, "Add") + " was given the collection key " +
-                    quotedKey(key) + ", which " + collection +
+                    where(collection, "Add") + " was given the collection key " + quotedKey(key) +
+                    ", which " + collection +
                     " already holds (keys are compared without regard to case)");
 }
 

@@ -5,11 +5,10 @@
 namespace halvoran {
 
 std::shared_ptr<Doc> Physician::Add(int16_t Key, const std::string& DocName,
-                                    const std::string& DocCode,
-                                    const std::string& ServicePerformed, Date DatePeformed,
-                                    Currency ActualPF, Currency HalvoranPF, Currency PatientPF,
-                                    const std::string& TinNumber, const std::string& HalvoNumber,
-                                    const std::string& sKey) {
+                                    const std::string& DocCode, const std::string& ServicePerformed,
+                                    Date DatePeformed, Currency ActualPF, Currency HalvoranPF,
+                                    Currency PatientPF, const std::string& TinNumber,
+                                    const std::string& HalvoNumber, const std::string& sKey) {
     auto item = std::make_shared<Doc>();
     item->setKey(text::integer(Key));
     item->setDocName(DocName);

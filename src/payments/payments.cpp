@@ -47,9 +47,8 @@ bool Payments::Search(const std::string& strIdNum) {
     });
 }
 
-void Payments::InsertPayment(const std::string& strIdNum, double dblAmount,
-                             const Date& datDatePaid, const std::string& strORNumber,
-                             const std::string& strUserID) {
+void Payments::InsertPayment(const std::string& strIdNum, double dblAmount, const Date& datDatePaid,
+                             const std::string& strORNumber, const std::string& strUserID) {
     frame::relabelling("Payments.InsertPayment", [&] {
         modHalvoran::executeWrite(frame::CallText("Halvo_InsertPayment")
                                       .arg(strIdNum)

@@ -34,6 +34,9 @@ SELECT @strIdNum, line, doc_group, doc_code, service, date_performed, actual_pf,
   UNION ALL SELECT 9, 'S', @S4Code, @S4Service, halvo_date(@S4Date), @S4Actual, @S4Hal, @S4Pat
   UNION ALL SELECT 10, 'A', @A4Code, @A4Service, halvo_date(@A4Date), @A4Actual, @A4Hal, @A4Pat) AS l
 WHERE trim(doc_code) <> '';
+-- The claim's amounts become the posted ones.
+INSERT OR REPLACE INTO claim_charges (adm_number, actual_room_board, actual_drug, actual_others, actual_or, actual_outside, hal_room_board, hal_drug, hal_others, hal_or, hal_outside, pat_room_board, pat_drug, pat_others, pat_or, pat_outside)
+VALUES (@strIdNum, @ActualRoomBoard, @ActualDrug, @ActualOthers, @ActualOR, @ActualOutside, @HalRoomBoard, @HalDrug, @HalOthers, @HalOR, @HalOutside, @PatRoomBoard, @PatDrug, @PatOthers, @PatOR, @PatOutside);
 UPDATE admission SET post_date = date(halvo_now()) WHERE adm_number = @strIdNum;
 INSERT INTO claim_users (adm_number, post_user_id) VALUES (@strIdNum, nullif(@strPostUser, ''))
 ON CONFLICT (adm_number) DO UPDATE SET post_user_id = excluded.post_user_id;

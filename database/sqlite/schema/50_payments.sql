@@ -19,14 +19,14 @@ CREATE TABLE payment (
 CREATE TRIGGER payment_for_an_admission BEFORE INSERT ON payment
 WHEN NOT EXISTS (SELECT 1 FROM admission WHERE adm_number = NEW.adm_number)
 BEGIN
-  SELECT RAISE(ABORT, 'There is no such admission: a payment is recorded only for an admission of the claims database');
+  SELECT RAISE(ABORT, 'No such admission (a payment is recorded only for an admission in the claims database)');
 END;
 
 CREATE TRIGGER payment_receipt_once BEFORE INSERT ON payment
 WHEN EXISTS (SELECT 1 FROM payment
              WHERE adm_number = NEW.adm_number AND or_number = NEW.or_number)
 BEGIN
-  SELECT RAISE(ABORT, 'This official receipt number is already recorded for the admission: a payment is never counted twice');
+  SELECT RAISE(ABORT, 'Official receipt number already recorded for this admission (a payment is never counted twice)');
 END;
 
 CREATE TRIGGER payment_receipt_once_on_edit BEFORE UPDATE OF adm_number, or_number ON payment
@@ -34,7 +34,7 @@ WHEN EXISTS (SELECT 1 FROM payment
              WHERE adm_number = NEW.adm_number AND or_number = NEW.or_number
                AND payment_id <> OLD.payment_id)
 BEGIN
-  SELECT RAISE(ABORT, 'This official receipt number is already recorded for the admission: a payment is never counted twice');
+  SELECT RAISE(ABORT, 'Official receipt number already recorded for this admission (a payment is never counted twice)');
 END;
 
 -- A correction names the payment by its old receipt number; a statement of the edit puts a
@@ -43,5 +43,5 @@ CREATE TABLE payment_edit_refusal (reason TEXT);
 
 CREATE TRIGGER payment_edit_receipt_unknown BEFORE INSERT ON payment_edit_refusal
 BEGIN
-  SELECT RAISE(ABORT, 'The admission has no payment under the old official receipt number: nothing was changed');
+  SELECT RAISE(ABORT, 'No payment of the admission has the old official receipt number (nothing was changed)');
 END;

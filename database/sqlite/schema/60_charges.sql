@@ -83,7 +83,7 @@ CREATE TABLE actual_computation (
   pat_drug          MONEY NOT NULL,
   pat_others        MONEY NOT NULL,
   pat_or            MONEY NOT NULL,
-  ruv               REAL NOT NULL DEFAULT 0 CHECK (typeof(ruv) = 'real'),  -- relative value units
+  ruv               REAL NOT NULL DEFAULT 0 CHECK (typeof(ruv) = 'real' AND ruv >= 0),  -- relative value units
   rvs               TEXT NOT NULL DEFAULT '',  -- relative value scale code
   in_or_out         INTEGER NOT NULL CHECK (typeof(in_or_out) = 'integer'),  -- 1 in-patient
   option_code       INTEGER NOT NULL CHECK (typeof(option_code) = 'integer'),

@@ -30,11 +30,11 @@ public:
     // extended call (blnNew) or the plain one; always returns false. Amounts that are not
     // finite or lie outside the currency range are refused before anything is sent.
     bool SaveActualCharges(const std::string& strIdNum, const std::string& strHospNum,
-                           double dblActualRoomBoard, double dblActualDrug,
-                           double dblActualOthers, double dblActualOR, double dblHalRoomBoard,
-                           double dblHalDrug, double dblHalOthers, double dblHalOR,
-                           double dblPatRoomBoard, double dblPatDrug, double dblPatOthers,
-                           double dblPatOR, const std::string& strUserID, int16_t intOption = 1,
+                           double dblActualRoomBoard, double dblActualDrug, double dblActualOthers,
+                           double dblActualOR, double dblHalRoomBoard, double dblHalDrug,
+                           double dblHalOthers, double dblHalOR, double dblPatRoomBoard,
+                           double dblPatDrug, double dblPatOthers, double dblPatOR,
+                           const std::string& strUserID, int16_t intOption = 1,
                            int16_t intInOrOut = 1, double paramRUV = 0,
                            const std::string& paramRVS = "", bool blnNew = true) const;
 

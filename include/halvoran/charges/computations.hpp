@@ -30,8 +30,7 @@ public:
     // Runs the in-patient computation when intInOrOut is 1, the out-patient one otherwise,
     // then reads the eight amounts in order. Admission numbers and users travel as
     // parameters of at most 10 characters; a longer value is refused.
-    bool Compute(const std::string& strIdNum, const std::string& strUserID,
-                 int16_t intInOrOut = 1);
+    bool Compute(const std::string& strIdNum, const std::string& strUserID, int16_t intInOrOut = 1);
 
 private:
     double GetTempAmount(const std::string& strCode, const std::string& strIdNum,

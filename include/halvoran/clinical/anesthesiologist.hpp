@@ -20,9 +20,8 @@ public:
     std::shared_ptr<DocAnesthesiologist> Add(int16_t Key, const std::string& DocCode,
                                              const std::string& DocName,
                                              const std::string& ServicePerformed,
-                                             Date DatePerformed, double ActualPF,
-                                             double HalvoranPF, double PatientPF,
-                                             const std::string& TinNumber,
+                                             Date DatePerformed, double ActualPF, double HalvoranPF,
+                                             double PatientPF, const std::string& TinNumber,
                                              const std::string& HalvoNumber,
                                              const std::string& sKey = "");
 };

@@ -29,16 +29,20 @@ struct Index {
 };
 Index readIndex(const Variant& vntIndexKey, const char* collection, const char* member);
 
-[[noreturn]] void positionOutOfRange(const char* collection, const char* member,
-                                     int64_t position, std::size_t count);
-[[noreturn]] void keyNotFound(const char* collection, const char* member,
-                              const std::string& key);
+[[noreturn]] void positionOutOfRange(const char* collection, const char* member, int64_t position,
+                                     std::size_t count);
+[[noreturn]] void keyNotFound(const char* collection, const char* member, const std::string& key);
 [[noreturn]] void keyInUse(const char* collection, const std::string& key);
 
 }  // namespace collection_detail
 
 template <class T>
 class KeyedCollection : public Object {
+    struct Element {
+        std::shared_ptr<T> item;
+        std::string key;  // folded collection key, empty for none
+    };
+
 public:
     using ItemPtr = std::shared_ptr<T>;
 
@@ -53,8 +57,8 @@ public:
         using reference = const ItemPtr&;
 
         const_iterator() = default;
-        reference operator*() const { return (*items_)[at_]; }
-        pointer operator->() const { return &(*items_)[at_]; }
+        reference operator*() const { return (*elements_)[at_].item; }
+        pointer operator->() const { return &(*elements_)[at_].item; }
         const_iterator& operator++() {
             ++at_;
             return *this;
@@ -72,28 +76,30 @@ public:
 
     private:
         friend class KeyedCollection;
-        const_iterator(const std::vector<ItemPtr>* items, std::size_t at)
-            : items_(items), at_(at) {}
-        bool atEnd() const { return items_ == nullptr || at_ >= items_->size(); }
-        const std::vector<ItemPtr>* items_ = nullptr;
+        const_iterator(const std::vector<Element>* elements, std::size_t at)
+            : elements_(elements), at_(at) {}
+        bool atEnd() const { return elements_ == nullptr || at_ >= elements_->size(); }
+        const std::vector<Element>* elements_ = nullptr;
         std::size_t at_ = 0;
     };
     using iterator = const_iterator;
 
     // The item at a position (a number) or under a collection key (a text).
-    ItemPtr Item(const Variant& vntIndexKey) const { return items_[locate(vntIndexKey, "Item")]; }
-    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+    ItemPtr Item(const Variant& vntIndexKey) const {
+        return elements_[locate(vntIndexKey, "Item")].item;
+    }
+    int32_t Count() const { return static_cast<int32_t>(elements_.size()); }
     // Removes the element at a position or under a collection key; those behind move up.
     void Remove(const Variant& vntIndexKey) {
-        const std::size_t at = locate(vntIndexKey, "Remove");
-        if (!keys_[at].empty()) used_.erase(keys_[at]);
-        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
-        keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
+        const auto at =
+            elements_.begin() + static_cast<std::ptrdiff_t>(locate(vntIndexKey, "Remove"));
+        if (!at->key.empty()) used_.erase(at->key);
+        elements_.erase(at);
     }
 
     // NewEnum: range-for walks the items in position order.
-    const_iterator begin() const { return const_iterator(&items_, 0); }
-    const_iterator end() const { return const_iterator(&items_, items_.size()); }
+    const_iterator begin() const { return const_iterator(&elements_, 0); }
+    const_iterator end() const { return const_iterator(&elements_, elements_.size()); }
 
 protected:
     KeyedCollection() = default;
@@ -105,13 +111,15 @@ protected:
         if (!sKey.empty()) {
             folded = collection_detail::foldKey(sKey);
             if (used_.count(folded) != 0) collection_detail::keyInUse(className(), sKey);
+            used_.insert(folded);
         }
-        items_.reserve(items_.size() + 1);
-        keys_.reserve(keys_.size() + 1);
-        if (!folded.empty()) used_.insert(folded);
-        keys_.push_back(std::move(folded));
-        items_.push_back(std::move(item));
-        return items_.back();
+        try {
+            elements_.push_back(Element{std::move(item), folded});
+        } catch (...) {
+            if (!folded.empty()) used_.erase(folded);
+            throw;
+        }
+        return elements_.back().item;
     }
 
 private:
@@ -121,19 +129,18 @@ private:
             const std::string key = vntIndexKey.toText();
             const std::string folded = collection_detail::foldKey(key);
             if (!folded.empty() && used_.count(folded) != 0) {
-                for (std::size_t at = 0; at < keys_.size(); ++at)
-                    if (keys_[at] == folded) return at;
+                for (std::size_t at = 0; at < elements_.size(); ++at)
+                    if (elements_[at].key == folded) return at;
             }
             collection_detail::keyNotFound(className(), member, key);
         }
-        if (index.position < 1 || index.position > static_cast<int64_t>(items_.size()))
+        if (index.position < 1 || index.position > static_cast<int64_t>(elements_.size()))
             collection_detail::positionOutOfRange(className(), member, index.position,
-                                                  items_.size());
+                                                  elements_.size());
         return static_cast<std::size_t>(index.position - 1);
     }
 
-    std::vector<ItemPtr> items_;
-    std::vector<std::string> keys_;  // folded collection key of each element, empty for none
+    std::vector<Element> elements_;
     std::unordered_set<std::string> used_;
 };
 

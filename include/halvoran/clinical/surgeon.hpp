@@ -17,11 +17,10 @@ public:
     // A new DocSurgeon whose Key is Key in decimal, with the given values, appended under
     // sKey when sKey is not empty.
     std::shared_ptr<DocSurgeon> Add(int16_t Key, const std::string& DocCode,
-                                    const std::string& DocName,
-                                    const std::string& ServicePerformed, Date DatePerformed,
-                                    double ActualPF, double HalvoranPF, double PatientPF,
-                                    const std::string& TinNumber, const std::string& HalvoNumber,
-                                    const std::string& sKey = "");
+                                    const std::string& DocName, const std::string& ServicePerformed,
+                                    Date DatePerformed, double ActualPF, double HalvoranPF,
+                                    double PatientPF, const std::string& TinNumber,
+                                    const std::string& HalvoNumber, const std::string& sKey = "");
 };
 
 }  // namespace halvoran

@@ -1,0 +1,7 @@
+-- The computed benefit of one category (code '1' to '4') in the working rows of an admission
+-- and user, as column Total; no row when it has not been computed.
+-- parameters: @strCode,@strIdNum,@strUserID
+SELECT computed_amount AS Total
+FROM charge_computation
+WHERE adm_number = @strIdNum AND user_id = @strUserID AND CAST(category AS TEXT) = @strCode
+  AND computed_amount IS NOT NULL;
