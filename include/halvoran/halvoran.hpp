@@ -33,5 +33,21 @@
 #include <halvoran/charges/claim.hpp>
 #include <halvoran/charges/computations.hpp>
 
+#include <halvoran/clinical/anesthesiologist.hpp>
+#include <halvoran/clinical/diag.hpp>
+#include <halvoran/clinical/diagnosis.hpp>
+#include <halvoran/clinical/doc.hpp>
+#include <halvoran/clinical/doc_anesthesiologist.hpp>
+#include <halvoran/clinical/doc_surgeon.hpp>
+#include <halvoran/clinical/doctors.hpp>
+#include <halvoran/clinical/final_diagnosis.hpp>
+#include <halvoran/clinical/keyed_collection.hpp>
+#include <halvoran/clinical/physician.hpp>
+#include <halvoran/clinical/surgeon.hpp>
+
+#include <halvoran/payments/item_payment.hpp>
+#include <halvoran/payments/payment.hpp>
+#include <halvoran/payments/payments.hpp>
+
 #include <halvoran/claim/cls_halvoran.hpp>
 #include <halvoran/claim/create_object.hpp>

@@ -36,6 +36,18 @@ protected:
         sqlite3_close(db);
         return value;
     }
+    // Runs a statement straight on the file; returns the engine's message, empty on success.
+    std::string exec(const std::string& statement) {
+        const auto path = connectionString().substr(connectionString().find("Source=") + 7);
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &message);
+        const std::string text = message ? message : "";
+        sqlite3_free(message);
+        sqlite3_close(db);
+        return text;
+    }
     std::vector<std::string> items() {
         std::vector<std::string> out;
         for (const auto& p : *payments.ItemPayment())
@@ -109,7 +121,7 @@ TEST_F(PaymentsEngine, AReceiptIsRecordedOnlyOncePerAdmission) {
     payments.InsertPayment("A8", 100, Date::fromCivil(2011, 3, 9), "0050", "U1");
     expectRefused(
         [&] { payments.InsertPayment("A8", 100, Date::fromCivil(2011, 3, 9), "0050", "U1"); },
-        "Payments.InsertPayment", "already recorded");
+        "Payments.InsertPayment", "0050 is already recorded for admission A8");
     ASSERT_TRUE(payments.Search("A8"));
     EXPECT_EQ(payments.ItemPayment()->Count(), 1);
     EXPECT_EQ(payments.TotalPayments(), 100.0);
@@ -123,7 +135,7 @@ TEST_F(PaymentsEngine, AReceiptIsRecordedOnlyOncePerAdmission) {
 TEST_F(PaymentsEngine, AnEditCannotTakeAReceiptAnotherPaymentHas) {
     expectRefused(
         [&] { payments.EditPayment("A7", 1, Date::fromCivil(2011, 3, 9), "0037", "0031", "U1"); },
-        "Payments.EditPayment", "already recorded");
+        "Payments.EditPayment", "0037 is already recorded for admission A7");
     payments.EditPayment("A7", 6000, Date::fromCivil(2011, 3, 3), "0031", "0031", "U1");
     ASSERT_TRUE(payments.Search("A7"));
     EXPECT_EQ(payments.TotalPayments(), 8500.75);
@@ -132,10 +144,10 @@ TEST_F(PaymentsEngine, AnEditCannotTakeAReceiptAnotherPaymentHas) {
 TEST_F(PaymentsEngine, EditingAReceiptThatIsNotRecordedFailsAndChangesNothing) {
     expectRefused(
         [&] { payments.EditPayment("A7", 1, Date::fromCivil(2011, 3, 9), "0099", "0098", "U1"); },
-        "Payments.EditPayment", "No payment of the admission has the old official receipt number");
+        "Payments.EditPayment", "has no payment under official receipt number 0098");
     expectRefused(
         [&] { payments.EditPayment("A8", 1, Date::fromCivil(2011, 3, 9), "0031", "0031", "U1"); },
-        "Payments.EditPayment", "No payment of the admission has the old official receipt number");
+        "Payments.EditPayment", "has no payment under official receipt number 0031");
     ASSERT_TRUE(payments.Search("A7"));
     EXPECT_EQ(payments.TotalPayments(), 7500.75);
     EXPECT_EQ(scalar("SELECT count(*) FROM audit_log WHERE action = 'Halvo_EditPayment'"), 0);
@@ -144,7 +156,7 @@ TEST_F(PaymentsEngine, EditingAReceiptThatIsNotRecordedFailsAndChangesNothing) {
 TEST_F(PaymentsEngine, BadPaymentsAreRefused) {
     const Date day = Date::fromCivil(2011, 3, 9);
     expectRefused([&] { payments.InsertPayment("A99", 100, day, "0001", "U1"); },
-                  "Payments.InsertPayment", "No such admission");
+                  "Payments.InsertPayment", "No such admission: A99");
     expectRefused([&] { payments.InsertPayment("A8", 100, day, "", "U1"); },
                   "Payments.InsertPayment", "receipt number is empty");
     expectRefused([&] { payments.InsertPayment("A8", std::nan(""), day, "0001", "U1"); },
@@ -153,6 +165,17 @@ TEST_F(PaymentsEngine, BadPaymentsAreRefused) {
                   "Payments.InsertPayment", "not a currency amount");
     EXPECT_FALSE(payments.Search("A8"));
     EXPECT_EQ(scalar("SELECT count(*) FROM audit_log"), 0);
+}
+
+TEST_F(PaymentsEngine, ThePaymentTableRefusesADuplicateReceiptWhateverWritesIt) {
+    EXPECT_NE(exec("INSERT INTO payment (adm_number, or_number, amount, date_paid, recorded_by, "
+                   "recorded_at) VALUES ('A7', '0031', 1, '2011-03-09', 'DBA', '2011-03-09')"),
+              "");
+    EXPECT_NE(exec("UPDATE payment SET or_number = '0031' WHERE or_number = '0037'"), "");
+    EXPECT_NE(exec("INSERT INTO payment (adm_number, or_number, amount, date_paid, recorded_by, "
+                   "recorded_at) VALUES ('A99', '1', 1, '2011-03-09', 'DBA', '2011-03-09')"),
+              "");
+    EXPECT_EQ(scalar("SELECT count(*) FROM payment"), 2);
 }
 
 }  // namespace

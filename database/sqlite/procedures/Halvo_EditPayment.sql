@@ -3,10 +3,17 @@
 -- the admission has no payment under, and a new one already recorded for another of its
 -- payments, are refused.
 -- parameters: @strIdNum,@dblAmount,@datDatePaid,@strORNumber,@strOldORNumber,@strUserID
-INSERT INTO payment_edit_refusal (reason)
-SELECT 'unknown receipt'
+INSERT INTO halvo_check (message)
+SELECT halvo_fail('Admission ' || @strIdNum || ' has no payment under official receipt number ' ||
+                  @strOldORNumber || ' (nothing was changed)')
 WHERE NOT EXISTS (SELECT 1 FROM payment
                   WHERE adm_number = @strIdNum AND or_number = @strOldORNumber);
+INSERT INTO halvo_check (message)
+SELECT halvo_fail('Official receipt number ' || @strORNumber ||
+                  ' is already recorded for admission ' || @strIdNum ||
+                  ' (a payment is never counted twice)')
+WHERE @strORNumber <> @strOldORNumber
+  AND EXISTS (SELECT 1 FROM payment WHERE adm_number = @strIdNum AND or_number = @strORNumber);
 UPDATE payment
 SET amount = @dblAmount,
     date_paid = halvo_date(@datDatePaid),

@@ -3,6 +3,15 @@
 -- '3/9/2011 1:30:00 PM'). A receipt already recorded for the admission, an admission that
 -- does not exist, an empty receipt number and an amount that is not a number are refused.
 -- parameters: @strIdNum,@dblAmount,@datDatePaid,@strORNumber,@strUserID
+INSERT INTO halvo_check (message)
+SELECT halvo_fail('No such admission: ' || @strIdNum ||
+                  ' (a payment is recorded only for an admission in the claims database)')
+WHERE NOT EXISTS (SELECT 1 FROM admission WHERE adm_number = @strIdNum);
+INSERT INTO halvo_check (message)
+SELECT halvo_fail('Official receipt number ' || @strORNumber ||
+                  ' is already recorded for admission ' || @strIdNum ||
+                  ' (a payment is never counted twice)')
+WHERE EXISTS (SELECT 1 FROM payment WHERE adm_number = @strIdNum AND or_number = @strORNumber);
 INSERT INTO payment (adm_number, or_number, amount, date_paid, recorded_by, recorded_at)
 VALUES (@strIdNum, @strORNumber, @dblAmount, halvo_date(@datDatePaid), @strUserID, halvo_now());
 INSERT INTO audit_log (at, user_id, action, adm_number, detail)

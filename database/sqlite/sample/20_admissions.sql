@@ -5,6 +5,7 @@
 --   A10 in-patient, posted and transmitted claim
 --   A11 in-patient, computed, not yet posted
 --   A12 in-patient, still admitted
+--   A13 in-patient, posted and transmitted, not yet claimed (a receivable)
 INSERT INTO patient (hosp_number, last_name, first_name, middle_name, sex, birth_date,
                      house_street, barangay, zip_code, municipality, province) VALUES
   ('100007', 'Dela Cruz', 'Juan', 'Santos', 'M', '1970-03-05', '22 Rizal Avenue', 'Magugpo East',
@@ -18,7 +19,9 @@ INSERT INTO patient (hosp_number, last_name, first_name, middle_name, sex, birth
   ('100011', 'Ramos', 'Jose', 'Cruz', 'M', '1964-09-02', 'Purok 1', 'La Filipina', '8100', 'Tagum',
    'Davao del Norte'),
   ('100012', 'Villareal', 'Ana', 'Go', 'F', '2001-04-17', '19 Bonifacio Street', 'Pagsabangan',
-   '8100', 'Tagum', 'Davao del Norte');
+   '8100', 'Tagum', 'Davao del Norte'),
+  ('100013', 'Bautista', 'Rosa', 'Lim', 'F', '1960-12-01', 'Purok 3', 'Apokon', '8100', 'Tagum',
+   'Davao del Norte');
 
 INSERT INTO admission (adm_number, hosp_number, patient_type, member_number, relationship,
                        adm_date, adm_time, dcr_date, dcr_time, condition, case_type, ptb, age)
@@ -33,4 +36,6 @@ VALUES
    'Recovered', 'A', 0, '19'),
   ('A11', '100011', 'I', 'M-1001', 'Member', '2011-03-12', '9:00 AM', '2011-03-15', '4:00 PM',
    'Improved', 'C', 0, '46'),
-  ('A12', '100012', 'I', 'M-1004', 'Child', '2011-03-20', '7:20 AM', NULL, '', '', 'A', 0, '9');
+  ('A12', '100012', 'I', 'M-1004', 'Child', '2011-03-20', '7:20 AM', NULL, '', '', 'A', 0, '9'),
+  ('A13', '100013', 'I', 'M-1003', 'Spouse', '2011-02-01', '3:00 PM', '2011-02-03', '11:00 AM',
+   'Recovered', 'A', 0, '50');

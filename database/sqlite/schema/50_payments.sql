@@ -16,6 +16,8 @@ CREATE TABLE payment (
   UNIQUE (adm_number, or_number)
 );
 
+-- The procedures refuse these cases first with messages that name the receipt; the triggers
+-- keep the table sound whatever writes to it.
 CREATE TRIGGER payment_for_an_admission BEFORE INSERT ON payment
 WHEN NOT EXISTS (SELECT 1 FROM admission WHERE adm_number = NEW.adm_number)
 BEGIN
@@ -35,13 +37,4 @@ WHEN EXISTS (SELECT 1 FROM payment
                AND payment_id <> OLD.payment_id)
 BEGIN
   SELECT RAISE(ABORT, 'Official receipt number already recorded for this admission (a payment is never counted twice)');
-END;
-
--- A correction names the payment by its old receipt number; a statement of the edit puts a
--- row here when the admission has no payment under it, and the row is refused.
-CREATE TABLE payment_edit_refusal (reason TEXT);
-
-CREATE TRIGGER payment_edit_receipt_unknown BEFORE INSERT ON payment_edit_refusal
-BEGIN
-  SELECT RAISE(ABORT, 'No payment of the admission has the old official receipt number (nothing was changed)');
 END;

@@ -25,13 +25,12 @@ TEST_F(TransmittalsTest, WritesSendTheirArgumentsUnchanged) {
     record->CreateTableTransmittal("ABC", "01/31/2005");
     record->InsertTransmittal("A'7", " U1 ", "1/31/2005");
     record->UpdateClaimedPatient("A7", "U'2");
-    EXPECT_EQ(script().calls(),
-              (std::vector<std::string>{
-                  "Halvoran..Halvo_DropTransmittal",
-                  "Halvoran..Halvo_CreateTableTransmittal 'ABC','01/31/2005'",
-                  "Halvoran..Halvo_InsertTransmittal 'A''7',' U1 ','1/31/2005'",
-                  "Halvoran..Halvo_UpdateClaimedPatient 'A7','U''2'",
-              }));
+    EXPECT_EQ(script().calls(), (std::vector<std::string>{
+                                    "Halvoran..Halvo_DropTransmittal",
+                                    "Halvoran..Halvo_CreateTableTransmittal 'ABC','01/31/2005'",
+                                    "Halvoran..Halvo_InsertTransmittal 'A''7',' U1 ','1/31/2005'",
+                                    "Halvoran..Halvo_UpdateClaimedPatient 'A7','U''2'",
+                                }));
 }
 
 TEST_F(TransmittalsTest, ListSendsShortDatesAndTheTrimmedType) {

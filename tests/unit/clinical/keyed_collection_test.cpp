@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <halvoran/clinical/anesthesiologist.hpp>
@@ -28,6 +29,17 @@ namespace {
                     << "\"" << part << "\" not in: " << e_.description(); \
         }                                                                 \
     } while (0)
+
+// Payment and DocAnesthesiologist are made only by their collections; the other items and the
+// collections themselves by anyone.
+static_assert(!std::is_default_constructible_v<Payment>);
+static_assert(!std::is_default_constructible_v<Payment::Passkey>);
+static_assert(!std::is_default_constructible_v<DocAnesthesiologist>);
+static_assert(!std::is_default_constructible_v<DocAnesthesiologist::Passkey>);
+static_assert(std::is_default_constructible_v<Diag> && std::is_default_constructible_v<Doc> &&
+              std::is_default_constructible_v<DocSurgeon>);
+static_assert(std::is_default_constructible_v<ItemPayment> &&
+              std::is_default_constructible_v<Anesthesiologist>);
 
 // A collection loaded as a search loads it: Key 1..n, no collection keys.
 FinalDiagnosis loaded(int n) {
