@@ -24,6 +24,18 @@ TEST(CreateObject, ByClassIdentifierInAnyCaseOrByName) {
     EXPECT_NE(createObject<clsHalvoran>("{4B3D6C4F-CA5B-4A60-B838-E6B8EA4256F9}"), nullptr);
 }
 
+TEST(CreateObject, EveryCreatableClassIsMadeByItsIdentifierAndItsName) {
+    for (const auto& c : classIdentities()) {
+        if (!c.creatable) continue;
+        for (const std::string id :
+             {std::string(c.classId), std::string("ClassHalvoran.") + c.name}) {
+            const auto object = createObject(id);
+            ASSERT_NE(object, nullptr) << id;
+            EXPECT_STREQ(object->className(), c.name) << id;
+        }
+    }
+}
+
 TEST(CreateObject, RefusesUnknownAndLibraryOnlyClasses) {
     EXPECT_HALVORAN_ERROR(createObject("{00000000-0000-0000-0000-000000000000}"),
                           errc::ClassNotRegistered, "createObject");
