@@ -2,6 +2,7 @@
 // first character that does not fit; the refusal names that character's position and quotes
 // a short excerpt from there, never the whole text (call texts carry patients' data).
 #include "platform/call_parser.hpp"
+#include "platform/ascii_case.hpp"
 
 #include <cstddef>
 #include <string>
@@ -72,7 +73,7 @@ std::string excerpt(std::string_view text, std::size_t at) {
 }
 
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     ParsedCall read(bool allowArguments) {
@@ -97,7 +98,7 @@ class Reader {
         }
     }
 
-  private:
+private:
     bool atEnd() const { return at_ >= text_.size(); }
     char peek() const { return text_[at_]; }
 
@@ -180,17 +181,6 @@ class Reader {
     std::size_t at_ = 0;
 };
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 ParsedCall parseCallText(std::string_view text) {
@@ -202,7 +192,7 @@ ParsedCall parseProcedureName(std::string_view text) {
 }
 
 void checkCatalog(const ParsedCall& call, const std::string& connectionCatalog) {
-    if (equalIgnoringCase(call.catalog, connectionCatalog)) return;
+    if (detail::equalIgnoringCase(call.catalog, connectionCatalog)) return;
     throw Error(errc::CatalogMismatch, kSource,
                 "The call names the catalog \"" + call.catalog +
                     "\", but the connection's catalog is \"" + connectionCatalog + "\"");

@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/ascii_case.hpp"
+
 namespace halvoran {
-namespace {
-
-bool equalNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::toupper(x) == std::toupper(y);
-           });
-}
-
-}  // namespace
-
 const std::vector<ClassIdentity>& classIdentities() {
     static const std::vector<ClassIdentity> table = {
         {"clsHalvoran", "{4B3D6C4F-CA5B-4A60-B838-E6B8EA4256F9}",
@@ -23,8 +14,8 @@ const std::vector<ClassIdentity>& classIdentities() {
          "{DA706A17-DB38-49CC-AE1F-86484B705E96}", true},
         {"Employer", "{B02E8186-8C78-407D-9B56-9911E3F19896}",
          "{5FB95D37-9D77-4DB3-A446-0A4DCE0F2D07}", true},
-        {"User", "{E8CCAEE8-1794-4581-8955-1C023AEF40CF}",
-         "{B29C2CD1-548F-4ABA-B8FE-86B17D1FABEE}", true},
+        {"User", "{E8CCAEE8-1794-4581-8955-1C023AEF40CF}", "{B29C2CD1-548F-4ABA-B8FE-86B17D1FABEE}",
+         true},
         {"ClaimUser", "{FA697118-10B8-431B-B4D3-D3E470091B30}",
          "{FBC351CA-3499-4604-BE6D-96EA8ADDCBC6}", true},
         {"PostUser", "{94A51F05-CB53-4293-B253-E7F14AEB19C1}",
@@ -41,8 +32,8 @@ const std::vector<ClassIdentity>& classIdentities() {
          "{5D846A5A-1484-4963-AD07-C482ADDB260C}", true},
         {"FinalDiagnosis", "{946BD042-CC9D-4C92-9963-3943BA391B16}",
          "{51B2ADBE-CCF3-4800-BFE6-1F36F7FE0DB2}", true},
-        {"Diag", "{5536D68F-C0BA-41AB-A617-9D2B7ED3E4E1}",
-         "{09420333-CCB8-4BE1-82B9-0222F2D040FD}", true},
+        {"Diag", "{5536D68F-C0BA-41AB-A617-9D2B7ED3E4E1}", "{09420333-CCB8-4BE1-82B9-0222F2D040FD}",
+         true},
         {"Doctors", "{A6543865-34C9-4BF9-B575-C2E7B61A81DC}",
          "{2577C751-13D7-497B-8AF1-E8CB674595FA}", true},
         {"Physician", "{18B0096E-1607-47EA-BA3F-FF4AF3A6E6B6}",
@@ -53,8 +44,8 @@ const std::vector<ClassIdentity>& classIdentities() {
          "{7E40F0DA-FC2D-4745-8820-DDCF1E22056D}", true},
         {"Payment", "{35304506-AA2C-4DDF-89F8-FC4A04F0324B}",
          "{CF3E70A9-BD5C-4239-8743-B1901CF6E885}", false},
-        {"Doc", "{237B9BD0-2CA7-40F8-90D6-5D0BE2B29D20}",
-         "{9B0AD1B5-AC89-404A-A110-56F66003D42D}", true},
+        {"Doc", "{237B9BD0-2CA7-40F8-90D6-5D0BE2B29D20}", "{9B0AD1B5-AC89-404A-A110-56F66003D42D}",
+         true},
         {"Computations", "{8B13EB0D-3907-4662-BA09-6A23A413F3D4}",
          "{71D8E199-E8E0-4752-8313-ACF144440A1F}", true},
         {"Surgeon", "{4CF51754-374A-4B64-8B32-0942CE99EFD2}",
@@ -75,11 +66,11 @@ const std::vector<ClassIdentity>& classIdentities() {
 
 const ClassIdentity* findClassIdentity(const std::string& identifier) {
     const std::string prefix = std::string(TypeLibraryName) + ".";
-    const bool byName =
-        identifier.size() > prefix.size() && equalNoCase(identifier.substr(0, prefix.size()), prefix);
+    const bool byName = identifier.size() > prefix.size() &&
+                        detail::equalIgnoringCase(identifier.substr(0, prefix.size()), prefix);
     for (const auto& c : classIdentities()) {
-        if (byName ? equalNoCase(identifier.substr(prefix.size()), c.name)
-                   : equalNoCase(identifier, c.classId))
+        if (byName ? detail::equalIgnoringCase(identifier.substr(prefix.size()), c.name)
+                   : detail::equalIgnoringCase(identifier, c.classId))
             return &c;
     }
     return nullptr;

@@ -46,9 +46,13 @@ Session& Connection::session() {
     return *session_;
 }
 
-void Connection::Execute(const std::string& callText) { session().execute(callText); }
+void Connection::Execute(const std::string& callText) {
+    session().execute(callText);
+}
 
-Table Connection::query(const std::string& callText) { return session().execute(callText); }
+Table Connection::query(const std::string& callText) {
+    return session().execute(callText);
+}
 
 Table Connection::executeProcedure(const std::string& procedure,
                                    const std::vector<NamedArgument>& args) {

@@ -6,14 +6,10 @@
 #include <halvoran/platform/error.hpp>
 #include <halvoran/platform/error_numbers.hpp>
 
+#include "platform/ascii_case.hpp"
+
 namespace halvoran::db {
 namespace {
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::string trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
@@ -30,7 +26,7 @@ std::string trim(const std::string& s) {
 }  // namespace
 
 bool ConnectionString::isSecretKey(const std::string& key) {
-    const auto k = lower(trim(key));
+    const auto k = detail::lowerAscii(trim(key));
     return k == "password" || k == "pwd";
 }
 
@@ -43,8 +39,8 @@ ConnectionString ConnectionString::parse(const std::string& text) {
         const auto eq = text.find('=', pos);
         const auto semi = text.find(';', pos);
         if (eq == std::string::npos || (semi != std::string::npos && semi < eq)) {
-            const auto piece = trim(text.substr(pos, semi == std::string::npos ? std::string::npos
-                                                                                 : semi - pos));
+            const auto piece =
+                trim(text.substr(pos, semi == std::string::npos ? std::string::npos : semi - pos));
             if (piece.empty()) {  // an empty pair (";;" or a trailing ';') is allowed
                 pos = semi == std::string::npos ? text.size() : semi + 1;
                 continue;
@@ -88,9 +84,9 @@ ConnectionString ConnectionString::parse(const std::string& text) {
 }
 
 std::optional<std::string> ConnectionString::get(const std::string& key) const {
-    const auto k = lower(key);
+    const auto k = detail::lowerAscii(key);
     for (const auto& [name, value] : pairs_)
-        if (lower(name) == k) return value;
+        if (detail::lowerAscii(name) == k) return value;
     return std::nullopt;
 }
 
@@ -99,9 +95,9 @@ std::string ConnectionString::get(const std::string& key, const std::string& fal
 }
 
 void ConnectionString::set(const std::string& key, const std::string& value) {
-    const auto k = lower(key);
+    const auto k = detail::lowerAscii(key);
     for (auto& [name, v] : pairs_)
-        if (lower(name) == k) {
+        if (detail::lowerAscii(name) == k) {
             v = value;
             return;
         }
@@ -122,7 +118,7 @@ std::string redactConnectionText(const std::string& text) {
         return ConnectionString::parse(text).redacted();
     } catch (const Error&) {
         // Unparseable: hide everything after any key that looks like a password.
-        const auto l = lower(text);
+        const auto l = detail::lowerAscii(text);
         auto at = std::min(l.find("password"), l.find("pwd"));
         return at == std::string::npos ? text : text.substr(0, at) + "****";
     }

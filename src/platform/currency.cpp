@@ -73,20 +73,7 @@ Currency Currency::parse(std::string_view text) {
     };
 
     std::size_t at = 0;
-    bool negative = false;
-    if (at < body.size() && (body[at] == '+' || body[at] == '-')) {
-        negative = body[at] == '-';
-        ++at;
-    }
-    const std::size_t wholeStart = at;
-    while (at < body.size() && detail::isDigit(body[at])) ++at;
-    const std::string_view whole = body.substr(wholeStart, at - wholeStart);
-    std::string_view decimals;
-    if (at < body.size() && body[at] == '.') {
-        const std::size_t decimalStart = ++at;
-        while (at < body.size() && detail::isDigit(body[at])) ++at;
-        decimals = body.substr(decimalStart, at - decimalStart);
-    }
+    const auto [negative, unsignedStart, whole, decimals] = detail::scanDecimal(body, at);
     if (at != body.size() || (whole.empty() && decimals.empty())) throw mismatch();
 
     // Ten-thousandths: the whole digits, then exactly four decimals (padded with zeros).

@@ -106,7 +106,7 @@ std::string fourDigits(int n) {
 
 // A reader of date text: fixed-width fields and literal separators.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     bool atEnd() const { return at_ == text_.size(); }
@@ -165,7 +165,7 @@ class Reader {
         return true;
     }
 
-  private:
+private:
     std::string_view text_;
     std::size_t at_ = 0;
 };

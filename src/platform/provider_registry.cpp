@@ -8,6 +8,7 @@
 #include <halvoran/platform/error_numbers.hpp>
 #include <halvoran/platform/provider.hpp>
 
+#include "platform/ascii_case.hpp"
 #include "platform/providers/sqlite/sqlite_provider.hpp"
 #ifdef HALVORAN_WITH_POSTGRESQL
 #include "platform/providers/postgresql/postgresql_provider.hpp"
@@ -15,12 +16,6 @@
 
 namespace halvoran::db {
 namespace {
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // The registry is process-wide configuration, guarded so that threads may open sessions.
 struct Registry {
@@ -47,13 +42,13 @@ Registry& registry() {
 void registerProvider(const std::string& name, ProviderFactory factory) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    r.factories[lower(name)] = std::move(factory);
+    r.factories[detail::lowerAscii(name)] = std::move(factory);
 }
 
 void unregisterProvider(const std::string& name) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    r.factories.erase(lower(name));
+    r.factories.erase(detail::lowerAscii(name));
 }
 
 std::unique_ptr<Session> openSession(const ConnectionString& connection) {
@@ -62,7 +57,7 @@ std::unique_ptr<Session> openSession(const ConnectionString& connection) {
     {
         auto& r = registry();
         std::lock_guard lock(r.mutex);
-        const auto it = r.factories.find(lower(name));
+        const auto it = r.factories.find(detail::lowerAscii(name));
         if (it == r.factories.end())
             throw Error(errc::ProviderNotFound, "Connection",
                         "Provider cannot be found: \"" + name + "\" is not a registered provider");

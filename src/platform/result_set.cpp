@@ -6,18 +6,9 @@
 #include <halvoran/platform/error.hpp>
 #include <halvoran/platform/error_numbers.hpp>
 
+#include "platform/ascii_case.hpp"
+
 namespace halvoran::db {
-namespace {
-
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-}  // namespace
-
 void ResultSet::Open(const std::string& source, const std::shared_ptr<Connection>& connection,
                      CursorType cursorType, LockType lockType, int32_t /*options*/) {
     if (open_)
@@ -82,7 +73,7 @@ void ResultSet::MoveFirst() {
 Field ResultSet::field(const std::string& name) const {
     requireOpen("Fields");
     for (size_t i = 0; i < table_.columns.size(); ++i) {
-        if (!sameName(table_.columns[i], name)) continue;
+        if (!detail::equalIgnoringCase(table_.columns[i], name)) continue;
         if (row_ >= table_.rows.size())
             throw Error(errc::NoCurrentRow, "ResultSet",
                         "Either BOF or EOF is True: no current row to read column \"" + name +
@@ -108,6 +99,8 @@ std::string ResultSet::fieldName(int32_t index) const {
     return table_.columns[static_cast<size_t>(index)];
 }
 
-Field ResultSet::field(int32_t index) const { return field(fieldName(index)); }
+Field ResultSet::field(int32_t index) const {
+    return field(fieldName(index));
+}
 
 }  // namespace halvoran::db

@@ -22,6 +22,31 @@ inline std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
+// The sign, whole digits and decimal digits of a decimal number at `at` ("-12.50"); `at`
+// moves past them. Either digit run may be empty.
+struct DecimalParts {
+    bool negative = false;
+    std::size_t unsignedStart = 0;  // where the digits begin, after the sign
+    std::string_view whole, decimals;
+};
+inline DecimalParts scanDecimal(std::string_view body, std::size_t& at) {
+    DecimalParts parts;
+    if (at < body.size() && (body[at] == '+' || body[at] == '-')) {
+        parts.negative = body[at] == '-';
+        ++at;
+    }
+    parts.unsignedStart = at;
+    const std::size_t wholeStart = at;
+    while (at < body.size() && isDigit(body[at])) ++at;
+    parts.whole = body.substr(wholeStart, at - wholeStart);
+    if (at < body.size() && body[at] == '.') {
+        const std::size_t decimalStart = ++at;
+        while (at < body.size() && isDigit(body[at])) ++at;
+        parts.decimals = body.substr(decimalStart, at - decimalStart);
+    }
+    return parts;
+}
+
 // The text between double quotes; a long text is cut (never inside a UTF-8 sequence) and
 // ends with "...".
 inline std::string quoted(std::string_view text) {

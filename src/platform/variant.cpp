@@ -49,21 +49,7 @@ enum class NumberText { Number, NotNumber, OutOfRange };
 NumberText readNumber(std::string_view text, double& out) {
     const std::string_view body = detail::trimBlanks(text);
     std::size_t at = 0;
-    bool negative = false;
-    if (at < body.size() && (body[at] == '+' || body[at] == '-')) {
-        negative = body[at] == '-';
-        ++at;
-    }
-    const std::size_t mantissaStart = at;
-    const std::size_t wholeStart = at;
-    while (at < body.size() && detail::isDigit(body[at])) ++at;
-    const std::string_view whole = body.substr(wholeStart, at - wholeStart);
-    std::string_view decimals;
-    if (at < body.size() && body[at] == '.') {
-        const std::size_t decimalStart = ++at;
-        while (at < body.size() && detail::isDigit(body[at])) ++at;
-        decimals = body.substr(decimalStart, at - decimalStart);
-    }
+    const auto [negative, mantissaStart, whole, decimals] = detail::scanDecimal(body, at);
     if (whole.empty() && decimals.empty()) return NumberText::NotNumber;
     long long exponent = 0;
     if (at < body.size() && (body[at] == 'e' || body[at] == 'E')) {

@@ -20,7 +20,7 @@ using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // One run of a prepared statement: when it ends, however it ends, the statement is reset and
 // its bindings cleared, so that it holds no lock and no argument between calls.
 class StatementUse {
-  public:
+public:
     explicit StatementUse(sqlite3_stmt* statement) noexcept : statement_(statement) {}
     ~StatementUse() {
         sqlite3_reset(statement_);
@@ -31,7 +31,7 @@ class StatementUse {
 
     sqlite3_stmt* get() const noexcept { return statement_; }
 
-  private:
+private:
     sqlite3_stmt* statement_;
 };
 

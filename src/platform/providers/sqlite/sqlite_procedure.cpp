@@ -51,17 +51,6 @@ std::string parameterName(std::string_view name) {
     return "@" + std::string(name);
 }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 Procedure::Procedure(std::string name, std::string parametersText, std::string body)
     : name_(std::move(name)), parametersText_(std::move(parametersText)), body_(std::move(body)) {
     if (trimmed(parametersText_).empty()) return;

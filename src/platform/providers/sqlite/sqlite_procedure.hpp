@@ -3,6 +3,8 @@
 // may create a table that its later statements use) and kept for the next calls.
 #pragma once
 
+#include "platform/ascii_case.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@
 namespace halvoran::db::sqlite {
 
 class Procedure {
-  public:
+public:
     // Fails with errc::EngineError when the parameters text is malformed ("@a,,@b", "@a,@A").
     Procedure(std::string name, std::string parametersText, std::string body);
 
@@ -37,7 +39,7 @@ class Procedure {
     // The values must stay alive until the statement's use ends.
     void bind(sqlite3* db, std::size_t index, const std::vector<const std::string*>& values);
 
-  private:
+private:
     struct Statement {
         StatementHandle handle;
         std::vector<std::size_t> slotParameters;  // bind slot n + 1 -> declared parameter
@@ -55,6 +57,6 @@ class Procedure {
 
 // "@name" for "name" or "@name": how parameters are spelled in bodies and commands.
 std::string parameterName(std::string_view name);
-bool equalIgnoringCase(std::string_view a, std::string_view b);
+using detail::equalIgnoringCase;
 
 }  // namespace halvoran::db::sqlite

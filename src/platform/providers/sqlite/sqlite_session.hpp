@@ -16,7 +16,7 @@
 namespace halvoran::db::sqlite {
 
 class SqliteSession final : public Session {
-  public:
+public:
     // Takes an open connection to a checked claims database.
     SqliteSession(DatabaseHandle db, std::string catalog);
 
@@ -26,7 +26,7 @@ class SqliteSession final : public Session {
     // The busy time-out: how long a call waits for another connection's lock (0: no limit).
     void setCommandTimeout(int seconds) override;
 
-  private:
+private:
     StatementHandle prepare(const char* sql);
     // The procedure's current definition, from the cache while halvo_procedure holds the same
     // parameters and body.
