@@ -79,7 +79,7 @@ bool clsHalvoran::Search(const std::string& strIdNum) {
             idNum_.clear();
             lastName_.clear();
             admissionDate_ = Date();
-            dischargedDate_ = "0";
+            dischargedDate_.assign(1, '0');  // "0": not discharged, as the record shows it
             relationship_.clear();
             condition_.clear();
             caseType_.clear();

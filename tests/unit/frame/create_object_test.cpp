@@ -27,7 +27,7 @@ TEST(CreateObject, ByClassIdentifierInAnyCaseOrByName) {
 TEST(CreateObject, EveryCreatableClassIsMadeByItsIdentifierAndItsName) {
     for (const auto& c : classIdentities()) {
         if (!c.creatable) continue;
-        for (const std::string id :
+        for (const std::string& id :
              {std::string(c.classId), std::string("ClassHalvoran.") + c.name}) {
             const auto object = createObject(id);
             ASSERT_NE(object, nullptr) << id;
