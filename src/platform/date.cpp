@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include <halvoran/platform/error.hpp>
 #include <halvoran/platform/error_numbers.hpp>
@@ -75,9 +76,10 @@ struct DayAndSecond {
     int64_t second;
 };
 
-DayAndSecond split(double value) {
+// Nothing when the value, its time rounded, falls outside the years 100 to 9999.
+std::optional<DayAndSecond> splitInRange(double value) {
     if (!(value > static_cast<double>(FirstDay - 1) && value < static_cast<double>(LastDay + 1))) {
-        throw outOfRange(value);
+        return std::nullopt;
     }
     const double whole = std::trunc(value);
     auto day = static_cast<int64_t>(whole);
@@ -86,8 +88,14 @@ DayAndSecond split(double value) {
         ++day;
         second -= SecondsPerDay;
     }
-    if (day > LastDay) throw outOfRange(value);
-    return {day, second};
+    if (day > LastDay) return std::nullopt;
+    return DayAndSecond{day, second};
+}
+
+DayAndSecond split(double value) {
+    const auto ds = splitInRange(value);
+    if (!ds) throw outOfRange(value);
+    return *ds;
 }
 
 // The value of a day number and a time of day in seconds (below one day).
@@ -247,18 +255,22 @@ Date Date::parse(std::string_view text) {
         throw Error(errc::TypeMismatch, "Date",
                     "the text " + detail::quoted(text) + " is not a date");
     }
-    if (p.year < MinYear || p.year > MaxYear) {
-        throw Error(errc::Overflow, "Date",
-                    "Overflow: the text " + detail::quoted(text) +
-                        " is a date outside the years 100 to 9999");
-    }
+    const auto outsideYears = [&] {
+        return Error(errc::Overflow, "Date",
+                     "Overflow: the text " + detail::quoted(text) +
+                         " is a date outside the years 100 to 9999");
+    };
+    if (p.year < MinYear || p.year > MaxYear) throw outsideYears();
     if (p.month < 1 || p.month > 12 || p.day < 1 || p.day > daysInMonth(p.year, p.month) ||
         p.hour > 23 || p.minute > 59 || p.second > 59) {
         throw Error(errc::TypeMismatch, "Date",
                     "the text " + detail::quoted(text) + " is not a date");
     }
     const double second = p.hour * 3600 + p.minute * 60 + p.second + p.fraction;
-    return Date(dateValue(dayNumber(p.year, p.month, p.day), second));
+    const double value = dateValue(dayNumber(p.year, p.month, p.day), second);
+    // A fraction of a second can round the last second of 9999 into the year 10000.
+    if (!splitInRange(value)) throw outsideYears();
+    return Date(value);
 }
 
 CivilTime Date::civil() const {
