@@ -740,3 +740,20 @@ TEST(FieldConversion, FailuresNameTheColumn) {
 
 }  // namespace
 }  // namespace halvoran
+
+namespace halvoran {
+namespace {
+
+// A time that rounds past the last second of 9999 could be read but never printed.
+TEST(DateParse, RefusesATimeThatRoundsPastTheLastYear) {
+    try {
+        Date::parse("9999-12-31 23:59:59.9");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), errc::Overflow);
+    }
+    EXPECT_EQ(Date::parse("9999-12-31 23:59:59").shortText(), "12/31/9999 11:59:59 PM");
+}
+
+}  // namespace
+}  // namespace halvoran
