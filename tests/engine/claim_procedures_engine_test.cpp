@@ -2,7 +2,7 @@
 // the transmittals.
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.hpp"
+#include "support/engines.hpp"
 #include "support/scripted_provider.hpp"
 
 namespace halvoran {
@@ -10,10 +10,10 @@ namespace {
 
 using Admissions = std::vector<std::string>;
 
-class ClaimProceduresEngine : public testing::EngineTest {
+class ClaimProceduresEngine : public testing::EachEngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EachEngineTest::SetUp();
         ASSERT_TRUE(record.InitConnection(connectionString()));
     }
     static Admissions admissions(const std::shared_ptr<db::ResultSet>& rs) {
@@ -25,7 +25,7 @@ protected:
     clsHalvoran record;
 };
 
-TEST_F(ClaimProceduresEngine, EveryListShowsItsSampleAdmissions) {
+TEST_P(ClaimProceduresEngine, EveryListShowsItsSampleAdmissions) {
     EXPECT_EQ(admissions(record.ListInPatients()),
               (Admissions{"A9", "A13", "A7", "A10", "A11", "A12"}));
     EXPECT_EQ(admissions(record.ListInPatients("dela")), (Admissions{"A7"}));
@@ -47,7 +47,7 @@ TEST_F(ClaimProceduresEngine, EveryListShowsItsSampleAdmissions) {
               Admissions{});
 }
 
-TEST_F(ClaimProceduresEngine, SearchLoadsTheWholeAdmission) {
+TEST_P(ClaimProceduresEngine, SearchLoadsTheWholeAdmission) {
     ASSERT_TRUE(record.Search("A7"));
     EXPECT_EQ(record.CompleteName(), "Dela Cruz, Juan Santos");
     EXPECT_EQ(record.DischargedDate(), "3/6/2011");
@@ -69,7 +69,7 @@ TEST_F(ClaimProceduresEngine, SearchLoadsTheWholeAdmission) {
     EXPECT_EQ(record.DischargedDate(), "0");
 }
 
-TEST_F(ClaimProceduresEngine, TransmittalsRefuseWhatTheyCannotDo) {
+TEST_P(ClaimProceduresEngine, TransmittalsRefuseWhatTheyCannotDo) {
     record.CreateTableTransmittal("U3", "03/31/2011");
     EXPECT_THROW(record.InsertTransmittal("A12", "U3", "3/31/2011"), Error);  // not posted
     EXPECT_THROW(record.InsertTransmittal("A10", "U3", "3/31/2011"), Error);  // in another one
@@ -84,6 +84,8 @@ TEST_F(ClaimProceduresEngine, TransmittalsRefuseWhatTheyCannotDo) {
             << e.description();
     }
 }
+
+HALVORAN_ON_EVERY_ENGINE(ClaimProceduresEngine);
 
 }  // namespace
 }  // namespace halvoran

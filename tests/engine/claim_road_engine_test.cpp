@@ -2,13 +2,13 @@
 // list, load, pay, compute, save the computation, post, transmit, claim, and look again.
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.hpp"
+#include "support/engines.hpp"
 #include "support/scripted_provider.hpp"
 
 namespace halvoran {
 namespace {
 
-class ClaimRoadEngine : public testing::EngineTest {
+class ClaimRoadEngine : public testing::EachEngineTest {
 protected:
     // A billing front end fills a claim's fixed slots before it posts.
     static void fillSlots(clsHalvoran& r) {
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(ClaimRoadEngine, OneClaimFromListToClaimed) {
+TEST_P(ClaimRoadEngine, OneClaimFromListToClaimed) {
     clsHalvoran record;
     ASSERT_TRUE(record.InitConnection(connectionString()));
     ASSERT_EQ(rows(record.ListInPatients(), "A11"), 1);
@@ -92,7 +92,7 @@ TEST_F(ClaimRoadEngine, OneClaimFromListToClaimed) {
     EXPECT_EQ(saved->PatientOthers(), Currency::fromDouble(patient[2]));
 }
 
-TEST_F(ClaimRoadEngine, DestroyingOneRecordClosesTheOthersConnectionAndLists) {
+TEST_P(ClaimRoadEngine, DestroyingOneRecordClosesTheOthersConnectionAndLists) {
     auto first = std::make_unique<clsHalvoran>();
     clsHalvoran second;
     ASSERT_TRUE(first->InitConnection(connectionString()));
@@ -104,6 +104,8 @@ TEST_F(ClaimRoadEngine, DestroyingOneRecordClosesTheOthersConnectionAndLists) {
     ASSERT_TRUE(second.InitConnection(connectionString()));
     EXPECT_TRUE(second.Search("A7"));
 }
+
+HALVORAN_ON_EVERY_ENGINE(ClaimRoadEngine);
 
 }  // namespace
 }  // namespace halvoran

@@ -1,29 +1,19 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include "support/engine_fixture.hpp"
+#include <filesystem>
+
+#include "support/engines.hpp"
 #include "support/scripted_provider.hpp"
 
 namespace halvoran {
 namespace {
 
-class InitConnectionEngine : public testing::EngineTest {
-protected:
-    // Changes the sample database directly, as a database administrator would.
-    void sql(const std::string& statement) {
-        const auto path = connectionString().substr(connectionString().find("Source=") + 7);
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        char* message = nullptr;
-        const int rc = sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &message);
-        const std::string text = message ? message : "";
-        sqlite3_free(message);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << text;
-    }
-};
+using testing::Contents;
+using testing::Engine;
 
-TEST_F(InitConnectionEngine, LoadsTheSampleHospitalAndActiveSignatory) {
+class InitConnectionEngine : public testing::EachEngineTest {};
+
+TEST_P(InitConnectionEngine, LoadsTheSampleHospitalAndActiveSignatory) {
     clsHalvoran record;
     ASSERT_TRUE(record.InitConnection(connectionString()));
     EXPECT_EQ(record.Hospital()->HospitalName(), "St. Brigid's General Hospital");
@@ -34,24 +24,30 @@ TEST_F(InitConnectionEngine, LoadsTheSampleHospitalAndActiveSignatory) {
     EXPECT_EQ(record.Signatory()->OfficialCapacity(), "Medical Director");
 }
 
-TEST_F(InitConnectionEngine, NoRowsLeaveTheFieldsEmpty) {
-    const auto empty = createDatabase(false, "empty.db");
+TEST_P(InitConnectionEngine, NoRowsLeaveTheFieldsEmpty) {
+    const auto empty = createDatabase(Contents::Schema);
     clsHalvoran record;
     ASSERT_TRUE(record.InitConnection(empty));
     EXPECT_EQ(record.Hospital()->HospitalName(), "");
     EXPECT_EQ(record.Signatory()->SignatoryName(), "");
 }
 
-TEST_F(InitConnectionEngine, SeveralActiveSignatoriesUseTheFirst) {
-    sql("UPDATE signatory SET active = 1");
+TEST_P(InitConnectionEngine, SeveralActiveSignatoriesUseTheFirst) {
+    exec("UPDATE signatory SET active = 1");
     clsHalvoran record;
     ASSERT_TRUE(record.InitConnection(connectionString()));
     EXPECT_EQ(record.Signatory()->SignatoryName(), "Dr. Amparo Villanueva");
 }
 
-TEST_F(InitConnectionEngine, NullColumnFailsNamingItAfterEarlierFields) {
-    sql("UPDATE halvo_procedure SET body = replace(body, 'accr_number AS AccrNumber', "
-        "'NULL AS AccrNumber') WHERE name = 'Halvo_HospitalInfo'");
+TEST_P(InitConnectionEngine, NullColumnFailsNamingItAfterEarlierFields) {
+    if (engine() == Engine::SQLite)
+        exec(
+            "UPDATE halvo_procedure SET body = replace(body, 'accr_number AS AccrNumber', "
+            "'NULL AS AccrNumber') WHERE name = 'Halvo_HospitalInfo'");
+    else
+        exec(
+            "ALTER TABLE hospital ALTER COLUMN accr_number DROP NOT NULL; "
+            "UPDATE hospital SET accr_number = NULL");
     clsHalvoran record;
     try {
         record.InitConnection(connectionString());
@@ -65,20 +61,30 @@ TEST_F(InitConnectionEngine, NullColumnFailsNamingItAfterEarlierFields) {
     EXPECT_EQ(record.Hospital()->Beds(), "");
 }
 
-TEST_F(InitConnectionEngine, MissingFileIsAnErrorAndCreatesNothing) {
-    const auto missing = folder().path() / "missing.db";
+TEST_P(InitConnectionEngine, AMissingDatabaseIsAnErrorWithoutThePassword) {
+    std::string connection;
+    const auto missing = std::filesystem::temp_directory_path() / "halvoran-missing" / "x.db";
+    if (engine() == Engine::SQLite)
+        connection = "Provider=SQLite;Data Source=" + missing.string() + ";Password=hunter2";
+    else
+        connection = testing::withPair(
+            testing::withPair(connectionString(), "Database", "halvoran_no_such_database"),
+            "Password", "hunter2");
     clsHalvoran record;
     try {
-        record.InitConnection("Provider=SQLite;Data Source=" + missing.string() +
-                              ";Password=hunter2");
+        record.InitConnection(connection);
         FAIL();
     } catch (const Error& e) {
         EXPECT_EQ(e.source(), "Halvoran.InitConnection");
-        EXPECT_NE(e.description().find("missing.db"), std::string::npos) << e.description();
+        EXPECT_EQ(e.number(), errc::ConnectionFailed) << e.description();
         EXPECT_EQ(e.description().find("hunter2"), std::string::npos);
+        const std::string named = engine() == Engine::SQLite ? "x.db" : "halvoran_no_such_database";
+        EXPECT_NE(e.description().find(named), std::string::npos) << e.description();
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
+
+HALVORAN_ON_EVERY_ENGINE(InitConnectionEngine);
 
 }  // namespace
 }  // namespace halvoran

@@ -1,5 +1,9 @@
 #include "platform/providers/postgresql/postgresql_call_sql.hpp"
 
+#include <algorithm>
+
+#include "platform/ascii_case.hpp"
+
 namespace halvoran::db::postgresql {
 namespace {
 
@@ -11,14 +15,11 @@ bool isIdentifierChar(char c) {
 }
 
 std::string lowerIdentifier(std::string_view name) {
-    if (name.empty() || !isIdentifierStart(name.front())) return {};
-    std::string out;
-    out.reserve(name.size());
-    for (char c : name) {
-        if (!isIdentifierChar(c)) return {};
-        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (name.empty() || !isIdentifierStart(name.front()) ||
+        !std::all_of(name.begin(), name.end(), isIdentifierChar)) {
+        return {};
     }
-    return out;
+    return detail::lowerAscii(name);
 }
 
 std::string quoted(const std::string& identifier) {

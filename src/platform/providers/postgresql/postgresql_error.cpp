@@ -36,8 +36,7 @@ std::string scrubbed(std::string_view message, const std::string& secret) {
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
     if (!secret.empty()) {
-        for (auto at = out.find(secret); at != std::string::npos;
-             at = out.find(secret, at + 4)) {
+        for (auto at = out.find(secret); at != std::string::npos; at = out.find(secret, at + 4)) {
             out.replace(at, secret.size(), "****");
         }
     }

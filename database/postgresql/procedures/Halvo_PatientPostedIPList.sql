@@ -1,0 +1,14 @@
+-- Posted claims by name. strType 1: not yet transmitted, 2: transmitted, otherwise all.
+-- intPatientType 1: in-patients, 2: out-patients, otherwise both. intOption 2: newest posting
+-- first, otherwise by name.
+CREATE FUNCTION Halvo_PatientPostedIPList(strSearch text, intOption text, strType text, intPatientType text)
+RETURNS TABLE ("AdmNumber" text, "HospNumber" text, "PatientName" text, "PatientType" text,
+               "CaseType" text, "AdmDate" timestamp, "DcrDate" timestamp, "MemberNumber" text,
+               "PostDate" timestamp, "TransDate" timestamp, "ClaimDate" timestamp)
+LANGUAGE sql STABLE AS $$
+SELECT AdmNumber, HospNumber, PatientName, PatientType, CaseType, AdmDate, DcrDate, MemberNumber,
+       PostDate, TransDate, ClaimDate
+FROM patient_list
+WHERE PostDate > '1899-12-30' AND lower(substr(PatientName, 1, length(trim(strSearch)))) = lower(trim(strSearch)) AND (strType NOT IN ('1', '2') OR (strType = '1') = (TransDate <= '1899-12-30')) AND (intPatientType NOT IN ('1', '2') OR PatientType = CASE intPatientType WHEN '1' THEN 'I' ELSE 'O' END)
+ORDER BY CASE WHEN intOption = '2' THEN PostDate END DESC, PatientName COLLATE "C", AdmNumber COLLATE "C";
+$$;
