@@ -1,6 +1,6 @@
 -- The sample claims already on their way: A9 posted; A13 posted and transmitted (a
 -- receivable); A10 posted, transmitted and claimed. Their posted values are taken from the
--- sample tables, as posting them would have sent them.
+-- sample tables, as posting them would have sent them. The same file serves both engines.
 UPDATE admission SET post_date = '2011-02-15' WHERE adm_number = 'A9';
 UPDATE admission SET post_date = '2011-02-04', trans_date = '2011-02-28' WHERE adm_number = 'A13';
 UPDATE admission SET post_date = '2011-01-10', trans_date = '2011-01-31', claim_date = '2011-02-20'
@@ -18,8 +18,9 @@ INSERT INTO posted_claim (adm_number, form, posted_by, posted_at, hosp_number, l
   mem_birth_date, employer_name, employer_address, hal_room_board, hal_drug, hal_others, hal_or,
   hal_outside, pat_room_board, pat_drug, pat_others, pat_or, pat_outside, actual_room_board,
   actual_drug, actual_others, actual_or, actual_outside)
-SELECT a.adm_number, 2, 'U1', a.post_date || ' 09:00:00', p.hosp_number, p.last_name, p.first_name,
-       p.middle_name, a.member_number, a.adm_date, a.dcr_date, a.relationship, a.condition,
+SELECT a.adm_number, 2, 'U1', a.post_date, p.hosp_number, p.last_name, p.first_name,
+       p.middle_name, a.member_number, a.adm_date, substr(CAST(a.dcr_date AS TEXT), 1, 10), a.relationship,
+       a.condition,
        a.case_type, a.ptb, p.sex, a.age, p.house_street, p.barangay, p.zip_code,
        coalesce(d.diagnosis, ''), m.member_type, m.last_name, m.first_name, m.middle_name,
        m.house_street, m.barangay, m.zip_code, coalesce(e.employer_number, ''), m.birth_date,
