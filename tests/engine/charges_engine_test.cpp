@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <halvoran/charges/charges.hpp>
 #include <halvoran/charges/computations.hpp>
 
 #include "frame/mod_halvoran.hpp"
-#include "support/engine_fixture.hpp"
+#include "support/engines.hpp"
 #include "support/scripted_provider.hpp"
 
 namespace halvoran {
@@ -15,26 +14,11 @@ Currency money(const char* text) {
     return Currency::parse(text);
 }
 
-class ChargesEngine : public testing::EngineTest {
+class ChargesEngine : public testing::EachEngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EachEngineTest::SetUp();
         modHalvoran::sharedConnection()->Open(connectionString());
-    }
-    // A value read straight from the database file, as an administrator would check it.
-    std::string scalar(const std::string& query) {
-        const auto path = connectionString().substr(connectionString().find("Source=") + 7);
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(db);
-        std::string out;
-        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
-            out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return out;
     }
     struct Benefit {
         double actual[4];  // room and board, drugs, others, OR
@@ -52,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(ChargesEngine, SavedComputationSearchesBackExactly) {
+TEST_P(ChargesEngine, SavedComputationSearchesBackExactly) {
     Actual actual;
     EXPECT_FALSE(actual.SaveActualCharges("A7", "100007", 2500, 5250.75, 0.1 + 0.2, 8000.0001, 2000,
                                           4000, 1200.5, 5400, 500, 1250.75, 0.0001, 2600.0001,
@@ -80,7 +64,7 @@ TEST_F(ChargesEngine, SavedComputationSearchesBackExactly) {
               "1");
 }
 
-TEST_F(ChargesEngine, ThePlainFormKeepsRuvAndRvsOrStartsThemEmpty) {
+TEST_P(ChargesEngine, ThePlainFormKeepsRuvAndRvsOrStartsThemEmpty) {
     Actual actual;
     actual.SaveActualCharges("A11", "100011", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "mreyes", 1, 1,
                              0, "", false);
@@ -101,7 +85,7 @@ TEST_F(ChargesEngine, ThePlainFormKeepsRuvAndRvsOrStartsThemEmpty) {
               "2/2");
 }
 
-TEST_F(ChargesEngine, SavingRefusesAnotherPatientsNumberAndUnknownAdmissions) {
+TEST_P(ChargesEngine, SavingRefusesAnotherPatientsNumberAndUnknownAdmissions) {
     Actual actual;
     const auto save = [&](const char* idNum, const char* hospNum) {
         actual.SaveActualCharges(idNum, hospNum, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "mreyes");
@@ -119,7 +103,7 @@ TEST_F(ChargesEngine, SavingRefusesAnotherPatientsNumberAndUnknownAdmissions) {
     EXPECT_FALSE(actual.Search("A7"));
 }
 
-TEST_F(ChargesEngine, SampleRecordsLoad) {
+TEST_P(ChargesEngine, SampleRecordsLoad) {
     Charges charges;
     ASSERT_TRUE(charges.Actual()->Search("A11"));
     EXPECT_EQ(charges.Actual()->TotalActual(), 13436.05);
@@ -139,7 +123,7 @@ TEST_F(ChargesEngine, SampleRecordsLoad) {
     EXPECT_EQ(charges.Actual()->RUV(), 0.0);
 }
 
-TEST_F(ChargesEngine, ProceduresAnswerWithTypedColumns) {
+TEST_P(ChargesEngine, ProceduresAnswerWithTypedColumns) {
     using Type = Variant::Type;
     auto rs = modHalvoran::openRead("Halvoran..Halvo_ChargesInfo 'A11','1'");
     ASSERT_EQ(rs->RecordCount(), 1);
@@ -165,7 +149,7 @@ TEST_F(ChargesEngine, ProceduresAnswerWithTypedColumns) {
 }
 
 // The hand calculations of docs/benefit-schedule.md.
-TEST_F(ChargesEngine, ComputeGivesTheDocumentedBenefits) {
+TEST_P(ChargesEngine, ComputeGivesTheDocumentedBenefits) {
     struct Case {
         const char* idNum;
         int16_t inOrOut;
@@ -190,7 +174,7 @@ TEST_F(ChargesEngine, ComputeGivesTheDocumentedBenefits) {
     }
 }
 
-TEST_F(ChargesEngine, TheSavedRuvLimitsTheOperatingRoom) {
+TEST_P(ChargesEngine, TheSavedRuvLimitsTheOperatingRoom) {
     Actual actual;
     Computations computations;
     for (const auto& [ruv, benefit] :
@@ -204,7 +188,7 @@ TEST_F(ChargesEngine, TheSavedRuvLimitsTheOperatingRoom) {
     }
 }
 
-TEST_F(ChargesEngine, WorkingRowsBelongToTheirAdmissionAndUser) {
+TEST_P(ChargesEngine, WorkingRowsBelongToTheirAdmissionAndUser) {
     Computations first;
     first.OpenComputeTable("A7", "mreyes");
     ASSERT_TRUE(first.Compute("A7", "mreyes"));
@@ -223,19 +207,13 @@ TEST_F(ChargesEngine, WorkingRowsBelongToTheirAdmissionAndUser) {
     EXPECT_FALSE(first.OpenComputations());
 }
 
-TEST_F(ChargesEngine, RecomputingAfterNewChargesStartsFromThem) {
+TEST_P(ChargesEngine, RecomputingAfterNewChargesStartsFromThem) {
     Computations computations;
     computations.OpenComputeTable("A11", "mreyes");
     ASSERT_TRUE(computations.Compute("A11", "mreyes"));
-    const auto path = connectionString().substr(connectionString().find("Source=") + 7);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "UPDATE hospital_charge SET amount = 0.1 + 0.2 WHERE "
-                           "adm_number = 'A11' AND category = 3",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_EQ(tryExec("UPDATE hospital_charge SET amount = 0.1 + 0.2 WHERE "
+                      "adm_number = 'A11' AND category = 3"),
+              "");
     ASSERT_TRUE(computations.Compute("A11", "mreyes"));
     EXPECT_EQ(computations.OthersTotal(), 2210.45);  // the prepared rows, not the new charge
     computations.OpenComputeTable("A11", "mreyes");
@@ -243,6 +221,8 @@ TEST_F(ChargesEngine, RecomputingAfterNewChargesStartsFromThem) {
     EXPECT_EQ(computations.OthersTotal(), 0.3);
     EXPECT_EQ(computations.ComputedOthers(), 0.3);
 }
+
+HALVORAN_ON_EVERY_ENGINE(ChargesEngine);
 
 }  // namespace
 }  // namespace halvoran

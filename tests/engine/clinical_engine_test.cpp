@@ -9,15 +9,15 @@
 #include <halvoran/platform/error.hpp>
 
 #include "frame/mod_halvoran.hpp"
-#include "support/engine_fixture.hpp"
+#include "support/engines.hpp"
 
 namespace halvoran {
 namespace {
 
-class ClinicalEngine : public testing::EngineTest {
+class ClinicalEngine : public testing::EachEngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EachEngineTest::SetUp();
         modHalvoran::sharedConnection()->Open(connectionString());
     }
     template <class C>
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(ClinicalEngine, TheDiagnosesOfA7LoadInTheirOrder) {
+TEST_P(ClinicalEngine, TheDiagnosesOfA7LoadInTheirOrder) {
     Diagnosis diagnosis;
     ASSERT_TRUE(diagnosis.Search("A7"));
     EXPECT_EQ(diagnosis.AdmissionDiagnosis(), "Acute abdominal pain, right lower quadrant");
@@ -44,7 +44,7 @@ TEST_F(ClinicalEngine, TheDiagnosesOfA7LoadInTheirOrder) {
     EXPECT_THROW(finals->Item("1"), Error);
 }
 
-TEST_F(ClinicalEngine, ADiagnosisWithAnApostropheReadsBackUnchanged) {
+TEST_P(ClinicalEngine, ADiagnosisWithAnApostropheReadsBackUnchanged) {
     Diagnosis diagnosis;
     ASSERT_TRUE(diagnosis.Search("A8"));
     EXPECT_EQ(diagnosis.AdmissionDiagnosis(), "Crohn's disease, flare");
@@ -52,7 +52,7 @@ TEST_F(ClinicalEngine, ADiagnosisWithAnApostropheReadsBackUnchanged) {
               "Crohn's disease of small intestine");
 }
 
-TEST_F(ClinicalEngine, AnAdmissionWithoutDiagnosesOrDoctorsFindsNothing) {
+TEST_P(ClinicalEngine, AnAdmissionWithoutDiagnosesOrDoctorsFindsNothing) {
     Diagnosis diagnosis;
     diagnosis.Search("A7");
     EXPECT_FALSE(diagnosis.Search("A12"));
@@ -68,7 +68,7 @@ TEST_F(ClinicalEngine, AnAdmissionWithoutDiagnosesOrDoctorsFindsNothing) {
     EXPECT_FALSE(doctors.Search("O'Neil"));
 }
 
-TEST_F(ClinicalEngine, TheDoctorsOfA7LoadByGroupWithTheirFees) {
+TEST_P(ClinicalEngine, TheDoctorsOfA7LoadByGroupWithTheirFees) {
     Doctors doctors;
     ASSERT_TRUE(doctors.Search("A7"));
     EXPECT_EQ(lines(*doctors.Physician()), (std::vector<std::string>{"1|D-101"}));
@@ -100,7 +100,7 @@ TEST_F(ClinicalEngine, TheDoctorsOfA7LoadByGroupWithTheirFees) {
     EXPECT_EQ(a->HalvoNumber(), "HA-1004");
 }
 
-TEST_F(ClinicalEngine, AnOutPatientHasOnePhysician) {
+TEST_P(ClinicalEngine, AnOutPatientHasOnePhysician) {
     Doctors doctors;
     ASSERT_TRUE(doctors.Search("A8"));
     EXPECT_EQ(doctors.Physician()->Count(), 1);
@@ -108,6 +108,8 @@ TEST_F(ClinicalEngine, AnOutPatientHasOnePhysician) {
     EXPECT_EQ(doctors.Surgeon()->Count(), 0);
     EXPECT_EQ(doctors.Anesthesiologist()->Count(), 0);
 }
+
+HALVORAN_ON_EVERY_ENGINE(ClinicalEngine);
 
 }  // namespace
 }  // namespace halvoran

@@ -4,15 +4,15 @@
 #include <halvoran/parties/user.hpp>
 
 #include "frame/mod_halvoran.hpp"
-#include "support/engine_fixture.hpp"
+#include "support/engines.hpp"
 
 namespace halvoran {
 namespace {
 
-class PartiesEngine : public testing::EngineTest {
+class PartiesEngine : public testing::EachEngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EachEngineTest::SetUp();
         modHalvoran::sharedConnection()->Open(connectionString());
     }
 
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(PartiesEngine, MemberWithAnEmployerFillsBoth) {
+TEST_P(PartiesEngine, MemberWithAnEmployerFillsBoth) {
     Member member;
     ASSERT_TRUE(member.Search("M-1001"));
     EXPECT_EQ(member.MemberNumber(), "M-1001");
@@ -46,7 +46,7 @@ TEST_F(PartiesEngine, MemberWithAnEmployerFillsBoth) {
     EXPECT_EQ(member.Employer()->Address(), "3 Osmena Street, Tagum");
 }
 
-TEST_F(PartiesEngine, MemberWithoutAnEmployerIsFoundWithAnEmptyEmployer) {
+TEST_P(PartiesEngine, MemberWithoutAnEmployerIsFoundWithAnEmptyEmployer) {
     Member member;
     ASSERT_TRUE(member.Search("M-1001"));
     ASSERT_TRUE(member.Search("M-1002"));
@@ -56,7 +56,7 @@ TEST_F(PartiesEngine, MemberWithoutAnEmployerIsFoundWithAnEmptyEmployer) {
     EXPECT_EQ(member.Employer()->Address(), "");
 }
 
-TEST_F(PartiesEngine, ApostrophesInNamesComeBackUnchanged) {
+TEST_P(PartiesEngine, ApostrophesInNamesComeBackUnchanged) {
     Member member;
     ASSERT_TRUE(member.Search("M-1002"));
     EXPECT_EQ(member.LastName(), "O'Neil");
@@ -65,7 +65,7 @@ TEST_F(PartiesEngine, ApostrophesInNamesComeBackUnchanged) {
     EXPECT_EQ(member.Employer()->EmployerName(), "D'Souza Hardware and Trading");
 }
 
-TEST_F(PartiesEngine, BlanksAroundTheNumberStillFindTheMember) {
+TEST_P(PartiesEngine, BlanksAroundTheNumberStillFindTheMember) {
     Member member;
     ASSERT_TRUE(member.Search(" M-1003  "));
     EXPECT_EQ(member.MemberNumber(), " M-1003  ");
@@ -75,7 +75,7 @@ TEST_F(PartiesEngine, BlanksAroundTheNumberStillFindTheMember) {
     EXPECT_EQ(employer.EmployerNumber(), "E-502");
 }
 
-TEST_F(PartiesEngine, UnknownMemberIsNotFound) {
+TEST_P(PartiesEngine, UnknownMemberIsNotFound) {
     Member member;
     ASSERT_TRUE(member.Search("M-1001"));
     EXPECT_FALSE(member.Search("M-9999"));
@@ -84,7 +84,7 @@ TEST_F(PartiesEngine, UnknownMemberIsNotFound) {
     EXPECT_EQ(member.Employer()->EmployerName(), "Tagum Agricultural Supply Corporation");
 }
 
-TEST_F(PartiesEngine, UsersOfTheSampleAdmissions) {
+TEST_P(PartiesEngine, UsersOfTheSampleAdmissions) {
     User user;
     ASSERT_TRUE(user.Search("A10"));
     EXPECT_EQ(user.ClaimUser()->UserId(), "U2");
@@ -106,7 +106,7 @@ TEST_F(PartiesEngine, UsersOfTheSampleAdmissions) {
     EXPECT_EQ(user.PostUser()->UserId(), "");
 }
 
-TEST_F(PartiesEngine, ListMemberSearchesByNameOrByNumber) {
+TEST_P(PartiesEngine, ListMemberSearchesByNameOrByNumber) {
     Member member;
     auto list = member.ListMember("o'neil", "1");
     ASSERT_EQ(list->RecordCount(), 1);
@@ -128,6 +128,8 @@ TEST_F(PartiesEngine, ListMemberSearchesByNameOrByNumber) {
     EXPECT_EQ(numbers(*member.ListMember("M-1004", "2")), std::vector<std::string>{"M-1004"});
     EXPECT_EQ(member.ListMember("M-1004", "9")->RecordCount(), 0);
 }
+
+HALVORAN_ON_EVERY_ENGINE(PartiesEngine);
 
 }  // namespace
 }  // namespace halvoran

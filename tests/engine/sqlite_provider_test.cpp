@@ -16,7 +16,7 @@
 #include <halvoran/platform/error_numbers.hpp>
 
 #include "platform/providers/sqlite/sqlite_provider.hpp"
-#include "support/engine_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 namespace halvoran {
 

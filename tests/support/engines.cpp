@@ -17,7 +17,7 @@
 #include "frame/mod_halvoran.hpp"
 #include "halvoran_database/embedded_files.hpp"
 #include "halvoran_database/reference_database.hpp"
-#include "support/engine_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 #ifdef HALVORAN_WITH_POSTGRESQL
 #include <libpq-fe.h>

@@ -1,12 +1,10 @@
-#include "support/engine_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
-
-#include "frame/mod_halvoran.hpp"
-#include "halvoran_database/reference_database.hpp"
+#include <string>
 
 namespace halvoran::testing {
 
@@ -22,18 +20,5 @@ TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
-
-std::string EngineTest::createDatabase(bool withSample, const std::string& name) {
-    const auto file = folder_.path() / name;
-    refdb::createSqliteDatabase(file.string(), withSample);
-    return "Provider=SQLite;Data Source=" + file.string();
-}
-
-void EngineTest::SetUp() {
-    modHalvoran::closeAll();
-    connection_ = createDatabase(true);
-}
-
-void EngineTest::TearDown() { modHalvoran::closeAll(); }
 
 }  // namespace halvoran::testing
