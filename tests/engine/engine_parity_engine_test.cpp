@@ -426,12 +426,45 @@ TEST(ReferenceDatabaseFiles, EveryProcedureIsOnBothEnginesWithTheSameParameters)
                 name += c;
             }
         }
-        EXPECT_EQ(serverParameters(std::string(found->second)), expected);
+        const std::string serverText(found->second);
+        std::smatch handsOn;
+        if (std::regex_search(serverText, handsOn,
+                              std::regex(R"(takes (\d+) arguments[\s\S]*PERFORM (\w+)\()")) &&
+            serverText.find(" text := arguments[") == std::string::npos) {
+            // A procedure that hands its arguments on to a shared function checks their count;
+            // the shared function names them (compared with the second posting form below).
+            EXPECT_EQ(std::stoul(handsOn[1]), expected.size());
+        } else {
+            EXPECT_EQ(serverParameters(serverText), expected);
+        }
         const std::string function = "CREATE FUNCTION " + procedure.name + "(";
         EXPECT_NE(found->second.find(function), std::string_view::npos)
             << "the file creates another function than " << procedure.name;
     }
     EXPECT_EQ(server.size(), embedded) << "procedures on the server only";
+}
+
+TEST(ReferenceDatabaseFiles, TheSharedPostingFunctionNamesTheSecondFormsParameters) {
+    std::string shared, second;
+    for (const auto& f : refdb::embeddedFiles()) {
+        if (f.path == "postgresql/schema/85_post_claim.sql") shared = std::string(f.text);
+        if (f.path == "sqlite/procedures/Halvo_SavePostedDataNew.sql")
+            second = refdb::readProcedure(f.path, f.text).parameters;
+    }
+    ASSERT_FALSE(shared.empty());
+    std::vector<std::string> expected;
+    std::string name;
+    for (char c : second + ",") {
+        if (c == ',') {
+            if (!name.empty()) expected.push_back(lower(name));
+            name.clear();
+        } else if (c != '@') {
+            name += c;
+        }
+    }
+    EXPECT_EQ(serverParameters(std::regex_replace(
+                  shared, std::regex(R"(\(form integer, procedure_name text, )"), "(VARIADIC ")),
+              expected);
 }
 
 }  // namespace
