@@ -16,6 +16,7 @@ inline constexpr const char* DefaultConnection = "Provider=SQLite;Data Source=cl
 
 struct GlobalOptions {
     std::string db = DefaultConnection;  // --db, else HALVORAN_DB
+    bool dbGiven = false;                // --db is on the command line
     bool trace = false;
     bool json = false;
 };

@@ -1,4 +1,5 @@
 // halvoran: the command-line front end of the claims library.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -52,10 +53,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     cli::GlobalOptions options;
-    app.add_option("--db", options.db,
-                   "The claims database's connection string (default: HALVORAN_DB, else " +
-                       std::string(cli::DefaultConnection) + ")")
-        ->envname("HALVORAN_DB");
+    const auto* db =
+        app.add_option("--db", options.db,
+                       "The claims database's connection string (default: HALVORAN_DB, else " +
+                           std::string(cli::DefaultConnection) + ")");
     app.add_flag("--trace", options.trace,
                  "Write every call text sent to the database on standard error");
     app.add_flag("--json", options.json, "Print machine-readable JSON");
@@ -82,6 +83,12 @@ int main(int argc, char** argv) {
         if (e.get_exit_code() == 0) return app.exit(e);
         return usageFailure(app, e);
     }
+    // HALVORAN_DB is read here rather than by the parser, so that a command can tell a
+    // database named on its command line (demo works there) from the usual one.
+    options.dbGiven = db->count() > 0;
+    if (const char* fromEnvironment = std::getenv("HALVORAN_DB");
+        !options.dbGiven && fromEnvironment != nullptr && *fromEnvironment != '\0')
+        options.db = fromEnvironment;
 
     const CLI::App* command = chosenCommand(app);
     const auto* action = commands.find(command);

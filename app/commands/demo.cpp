@@ -1,5 +1,6 @@
-// demo: the whole road of one claim on a new sample database in a temporary folder, step by
-// step, with what each step loaded, computed or stored.
+// demo: the whole road of one claim on a new sample database, step by step, with what each step
+// loaded, computed or stored. The database is made in a temporary folder, or where --db on the
+// command line points (a new SQLite file, an empty PostgreSQL database).
 #include <stdlib.h>
 
 #include <filesystem>
@@ -7,10 +8,9 @@
 #include <system_error>
 #include <vector>
 
-#include "halvoran_database/reference_database.hpp"
-
 #include "commands/claim_parts.hpp"
 #include "commands/commands.hpp"
+#include "commands/new_database.hpp"
 #include "commands/record_steps.hpp"
 #include "errors.hpp"
 
@@ -96,16 +96,14 @@ Json claimSummary(halvoran::clsHalvoran& record) {
                 {"payments", claim["payments"]}};
 }
 
-void demo(Context& context, const DemoArguments& a) {
-    DemoFolder folder(context, a.keep);
+// The road on the new sample database `made`; `kept` tells whether it stays afterwards.
+void walk(Context& context, const NewDatabase& made, bool kept, const std::string& initCall) {
     Road road(context);
-    const std::string file = (folder.path() / "claims.db").string();
+    road.step("Create a sample claims database", initCall,
+              made.provider == "SQLite" ? Json{{"file", made.location}}
+                                        : Json{{"connection", made.shown}});
 
-    halvoran::refdb::createSqliteDatabase(file, true);
-    road.step("Create a sample claims database", "halvoran init " + file + " --sample",
-              Json{{"file", file}});
-
-    context.connect("Provider=SQLite;Data Source=" + file);
+    context.connect(made.connection);
     auto& record = context.record();
     road.step("Open it: the connection, the hospital and its signatory",
               "clsHalvoran.InitConnection",
@@ -152,16 +150,29 @@ void demo(Context& context, const DemoArguments& a) {
               resultRows(*record.ListTransmittal(halvoran::Date::fromCivil(2011, 3, 1),
                                                  halvoran::Date::fromCivil(2011, 3, 31), "IP")));
 
+    const std::string where = made.provider == "SQLite" ? made.location : made.shown;
     if (context.json()) {
-        context.out() << Json{{"database", file}, {"kept", a.keep}, {"steps", road.steps()}}.dump(
+        context.out() << Json{{"database", where}, {"kept", kept}, {"steps", road.steps()}}.dump(
                              2, ' ', false, Json::error_handler_t::replace)
                       << '\n';
     } else {
         context.out() << "\n"
-                      << (a.keep ? "The demo's database stays in " + file
-                                 : "Done; the demo's database is removed.")
+                      << (kept ? "The demo's database stays in " + where
+                               : "Done; the demo's database is removed.")
                       << "\n";
     }
+}
+
+void demo(Context& context, const DemoArguments& a) {
+    // A database named on the command line is the user's: the demo fills it and leaves it.
+    if (context.options().dbGiven) {
+        const NewDatabase made = installDatabase(context.options().db, true);
+        walk(context, made, true, "halvoran --db \"" + made.shown + "\" init --sample");
+        return;
+    }
+    DemoFolder folder(context, a.keep);
+    const NewDatabase made = createSqliteFile((folder.path() / "claims.db").string(), true);
+    walk(context, made, a.keep, "halvoran init " + made.location + " --sample");
 }
 
 }  // namespace
@@ -169,8 +180,11 @@ void demo(Context& context, const DemoArguments& a) {
 void addDemoCommand(CLI::App& app, Commands& commands) {
     auto arguments = std::make_shared<DemoArguments>();
     auto* command = app.add_subcommand(
-        "demo", "Walk one claim's whole road on a new sample database in a temporary folder");
-    command->add_flag("--keep", arguments->keep, "Keep the demo's database afterwards");
+        "demo",
+        "Walk one claim's whole road on a new sample database in a temporary folder, or in the "
+        "new or empty database that --db names");
+    command->add_flag("--keep", arguments->keep,
+                      "Keep the demo's database afterwards (a database of --db always stays)");
     commands.add(command, [arguments](Context& context) { demo(context, *arguments); });
 }
 
