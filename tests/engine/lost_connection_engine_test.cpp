@@ -36,7 +36,9 @@ TEST(LostConnection, TheNextCallsFailUnderEachMembersStyleAndAReconnectWorks) {
         EXPECT_EQ(e.source(), "Halvoran..Halvoran.Search");
         const auto password =
             db::ConnectionString::parse(database.connectionString()).get("Password", "");
-        if (!password.empty()) EXPECT_EQ(e.description().find(password), std::string::npos);
+        if (!password.empty()) {
+            EXPECT_EQ(e.description().find(password), std::string::npos);
+        }
     }
     EXPECT_HALVORAN_ERROR(
         record->Payments()->InsertPayment("A7", 1, Date::fromCivil(2011, 3, 9), "X1", "U1"),
