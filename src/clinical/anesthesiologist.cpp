@@ -1,6 +1,6 @@
 #include <halvoran/clinical/anesthesiologist.hpp>
 
-#include <halvoran/platform/variant.hpp>
+#include "clinical/doctor_line.hpp"
 
 namespace halvoran {
 
@@ -10,16 +10,8 @@ std::shared_ptr<DocAnesthesiologist> Anesthesiologist::Add(
     double PatientPF, const std::string& TinNumber, const std::string& HalvoNumber,
     const std::string& sKey) {
     auto item = std::make_shared<DocAnesthesiologist>(DocAnesthesiologist::Passkey());
-    item->setKey(text::integer(Key));
-    item->setDocCode(DocCode);
-    item->setDocName(DocName);
-    item->setServicePerformed(ServicePerformed);
-    item->setDatePerformed(DatePerformed);
-    item->setActualPF(ActualPF);
-    item->setHalvoranPF(HalvoranPF);
-    item->setPatientPF(PatientPF);
-    item->setTinNumber(TinNumber);
-    item->setHalvoNumber(HalvoNumber);
+    clinical::fillDoctorLine(*item, Key, DocCode, DocName, ServicePerformed, DatePerformed,
+                             ActualPF, HalvoranPF, PatientPF, TinNumber, HalvoNumber);
     return append(std::move(item), sKey);
 }
 
