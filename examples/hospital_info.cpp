@@ -11,7 +11,8 @@
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("halvoran-example-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("halvoran-example-" + std::to_string(::getpid()));
     const fs::path file = argc > 1 ? fs::path(argv[1]) : folder / "claims.db";
     try {
         if (!fs::exists(file)) {

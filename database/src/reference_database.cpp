@@ -77,15 +77,16 @@ void createSqliteDatabase(const std::string& path, bool withSample) {
     if (std::filesystem::exists(path))
         throw std::runtime_error("Refusing to overwrite the existing file \"" + path + "\"");
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbHandle db(raw);
     if (rc != SQLITE_OK)
-        throw std::runtime_error("Cannot create \"" + path + "\": " +
-                                 (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+        throw std::runtime_error("Cannot create \"" + path +
+                                 "\": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     try {
         exec(db.get(), "BEGIN", "the database");
-        for (auto file : sqlFiles("sqlite", "schema")) exec(db.get(), std::string(fileText(file)), file);
+        for (auto file : sqlFiles("sqlite", "schema"))
+            exec(db.get(), std::string(fileText(file)), file);
 
         sqlite3_stmt* raw_stmt = nullptr;
         const char* insert =

@@ -14,14 +14,14 @@ std::string quoted(std::string_view value);
 std::string backticked(std::string_view value);
 
 class CallText {
-  public:
+public:
     explicit CallText(std::string_view procedure);
     CallText& arg(std::string_view value);   // quoted, apostrophes doubled
     CallText& bare(std::string_view value);  // as it stands (a number)
     const std::string& str() const { return text_; }
     operator const std::string&() const { return text_; }
 
-  private:
+private:
     void separator();
     std::string text_;
     bool hasArguments_ = false;

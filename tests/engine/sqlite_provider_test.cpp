@@ -85,7 +85,7 @@ INSERT INTO halvo_procedure VALUES
 
 // A direct connection, as a database administrator would use it.
 class Admin {
-  public:
+public:
     explicit Admin(const std::string& path) {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw std::runtime_error(path);
     }
@@ -114,7 +114,7 @@ class Admin {
         return out;
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 
@@ -142,7 +142,7 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 class SqliteProvider : public ::testing::Test {
-  protected:
+protected:
     SqliteProvider() : path_((folder_.path() / "claims.db").string()) {
         Admin(path_).sql(kSchema);
         admin_ = std::make_unique<Admin>(path_);

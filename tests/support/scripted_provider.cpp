@@ -57,9 +57,13 @@ void Script::answer(const std::string& key, db::Table rows) {
     answers_[key].tables.push_back(std::move(rows));
 }
 
-void Script::fail(const std::string& key, Error error) { answers_[key].error = std::move(error); }
+void Script::fail(const std::string& key, Error error) {
+    answers_[key].error = std::move(error);
+}
 
-void Script::failOpen(Error error) { openFailure_ = std::move(error); }
+void Script::failOpen(Error error) {
+    openFailure_ = std::move(error);
+}
 
 std::optional<Error> Script::takeOpenFailure() {
     auto f = std::move(openFailure_);
@@ -93,6 +97,8 @@ void ScriptedTest::SetUp() {
     modHalvoran::closeAll();
 }
 
-void ScriptedTest::TearDown() { modHalvoran::closeAll(); }
+void ScriptedTest::TearDown() {
+    modHalvoran::closeAll();
+}
 
 }  // namespace halvoran::testing

@@ -62,15 +62,15 @@ protected:
 };
 
 // Expects a call to fail with this number and source.
-#define EXPECT_HALVORAN_ERROR(statement, expectedNumber, expectedSource)                  \
-    do {                                                                                  \
-        try {                                                                             \
-            statement;                                                                    \
-            ADD_FAILURE() << "no error from " #statement;                                 \
-        } catch (const ::halvoran::Error& e_) {                                           \
+#define EXPECT_HALVORAN_ERROR(statement, expectedNumber, expectedSource)                      \
+    do {                                                                                      \
+        try {                                                                                 \
+            statement;                                                                        \
+            ADD_FAILURE() << "no error from " #statement;                                     \
+        } catch (const ::halvoran::Error& e_) {                                               \
             EXPECT_EQ(e_.number(), static_cast<int32_t>(expectedNumber)) << e_.description(); \
-            EXPECT_EQ(e_.source(), expectedSource) << e_.description();                   \
-        }                                                                                 \
+            EXPECT_EQ(e_.source(), expectedSource) << e_.description();                       \
+        }                                                                                     \
     } while (0)
 
 inline constexpr const char* UnknownText = "An unknown error has occurred!";

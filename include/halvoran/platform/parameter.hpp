@@ -13,7 +13,10 @@ class Parameter {
 public:
     Parameter(std::string name, DataType type, ParameterDirection direction, int32_t size,
               std::string value)
-        : name_(std::move(name)), type_(type), direction_(direction), size_(size),
+        : name_(std::move(name)),
+          type_(type),
+          direction_(direction),
+          size_(size),
           value_(std::move(value)) {}
 
     const std::string& name() const { return name_; }

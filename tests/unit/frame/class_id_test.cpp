@@ -10,7 +10,9 @@
 namespace halvoran {
 namespace {
 
-int32_t idOf(const Numbered& o) { return o.ClassDebugID().toLong(); }
+int32_t idOf(const Numbered& o) {
+    return o.ClassDebugID().toLong();
+}
 
 // Each case runs on a fresh thread, whose counter starts at 0.
 template <class F>

@@ -12,8 +12,8 @@ using testing::UnknownText;
 TEST(ErrorHandling, RaiseErrorGivesTheComponentNumberSourceAndUnknownText) {
     EXPECT_EQ(modErrorHandling::ErrorText(9999), UnknownText);
     EXPECT_EQ(modErrorHandling::ErrorText(-5), UnknownText);
-    EXPECT_HALVORAN_ERROR(modErrorHandling::RaiseError(9999, "Member:Search Method"),
-                          0x8004270F, "Member:Search Method");
+    EXPECT_HALVORAN_ERROR(modErrorHandling::RaiseError(9999, "Member:Search Method"), 0x8004270F,
+                          "Member:Search Method");
     try {
         modErrorHandling::RaiseError(9999, "x");
     } catch (const Error& e) {
@@ -34,9 +34,9 @@ TEST(ErrorHandling, RaiseErrorGuardsTheSumAgainstOverflow) {
 }
 
 TEST(ErrorStyles, RenumberingLosesTheFailureAndRaises9999) {
-    EXPECT_HALVORAN_ERROR(frame::renumbering("Employer:Search Method",
-                                             [] { throw Error(42, "db", "broken"); }),
-                          errc::Unknown, "Employer:Search Method");
+    EXPECT_HALVORAN_ERROR(
+        frame::renumbering("Employer:Search Method", [] { throw Error(42, "db", "broken"); }),
+        errc::Unknown, "Employer:Search Method");
     EXPECT_HALVORAN_ERROR(frame::renumbering("A:B Method", [] { throw std::runtime_error("x"); }),
                           errc::Unknown, "A:B Method");
     EXPECT_EQ(frame::renumbering("A:B Method", [] { return 7; }), 7);

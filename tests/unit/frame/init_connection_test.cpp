@@ -10,12 +10,12 @@ using testing::ScriptedConnection;
 using testing::table;
 
 const std::vector<std::string> HospitalColumns = {
-    "HospitalName", "Address", "AccrNumber", "Beds",     "Category",
+    "HospitalName", "Address",  "AccrNumber",   "Beds",     "Category",
     "Street",       "Barangay", "Municipality", "Province", "ZipCode"};
 
 std::vector<Variant> hospitalRow(const std::string& name) {
-    return {name, "1 Main St", "ACC-1", int32_t(120), "T", "Main", "Poblacion", "Tagum",
-            "Davao", "8100"};
+    return {name,   "1 Main St", "ACC-1", int32_t(120), "T",
+            "Main", "Poblacion", "Tagum", "Davao",      "8100"};
 }
 
 class InitConnectionTest : public testing::ScriptedTest {
@@ -130,9 +130,9 @@ TEST_F(InitConnectionTest, BadConnectionStringsFailRelabelled) {
 
 TEST_F(InitConnectionTest, PasswordNeverAppearsInTheError) {
     script().failOpen(Error(errc::ConnectionFailed, "Scripted", "login refused"));
-    for (const char* text : {"Provider=Scripted;User ID=clerk;Password=s3cr3t!",
-                             "Provider=Scripted;Password=s3cr3t!;Bad Pair",
-                             "Provider=Nowhere;Password=s3cr3t!"}) {
+    for (const char* text :
+         {"Provider=Scripted;User ID=clerk;Password=s3cr3t!",
+          "Provider=Scripted;Password=s3cr3t!;Bad Pair", "Provider=Nowhere;Password=s3cr3t!"}) {
         clsHalvoran record;
         try {
             record.InitConnection(text);
@@ -172,8 +172,8 @@ TEST_F(InitConnectionTest, DestroyingAnyRecordClosesTheThreadsSharedObjects) {
     for (int i = 0; i < modHalvoran::ListSlotCount; ++i)
         EXPECT_FALSE(modHalvoran::listSlotFilled(static_cast<modHalvoran::ListSlot>(i)));
     // The survivor's calls now meet a new, closed connection.
-    EXPECT_HALVORAN_ERROR(modHalvoran::openRead("Halvoran..Halvo_HospitalInfo"),
-                          errc::ObjectClosed, "Connection");
+    EXPECT_HALVORAN_ERROR(modHalvoran::openRead("Halvoran..Halvo_HospitalInfo"), errc::ObjectClosed,
+                          "Connection");
     EXPECT_TRUE(second->InitConnection(ScriptedConnection));
 }
 

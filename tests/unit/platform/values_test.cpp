@@ -448,7 +448,7 @@ TEST(GeneralDecimal, FifteenSignificantDigits) {
 
 // One variant of each kind, for the checks that run across all of them.
 class VariantKinds : public ::testing::Test {
-  protected:
+protected:
     const Variant empty;
     const Variant null = Variant::null();
     const Variant yes = true;
